@@ -239,12 +239,12 @@
         <translation>ودجات سطح المكتب…</translation>
     </message>
     <message>
-        <source>E&amp;vent</source>
-        <translation>&amp;حدث</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>أنهِ الجلسة</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nt</source>
+        <translation>&amp;حدث</translation>
     </message>
     <message>
         <source>Events of this calendar can&apos;t be cut.</source>
@@ -523,7 +523,7 @@
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن أن يبدأ Orvu دون نافذة عند الولوج، لتصلك تذكيرات الأحداث حتى وهو مغلق.</translation>
     </message>
     <message>
         <source>Run in the background at login</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>Run in the background at login?</source>
-        <translation type="unfinished"></translation>
+        <translation>أتشغّله في الخلفية عند الولوج؟</translation>
     </message>
 </context>
 <context>
@@ -546,13 +546,13 @@
     </message>
     <message numerus="yes">
         <source>Couldn&apos;t access %n calendars in %1. Reconnect this Google account or turn those calendars off in the sidebar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تعذّر الوصول إلى أي تقويم في %1. أعد توصيل حساب Google هذا أو عطّل تلك التقاويم في الشريط الجانبي.</numerusform>
+            <numerusform>تعذّر الوصول إلى تقويم واحد في %1. أعد توصيل حساب Google هذا أو عطّل ذلك التقويم في الشريط الجانبي.</numerusform>
+            <numerusform>تعذّر الوصول إلى تقويمين في %1. أعد توصيل حساب Google هذا أو عطّل هذين التقويمين في الشريط الجانبي.</numerusform>
+            <numerusform>تعذّر الوصول إلى %n تقاويم في %1. أعد توصيل حساب Google هذا أو عطّل تلك التقاويم في الشريط الجانبي.</numerusform>
+            <numerusform>تعذّر الوصول إلى %n تقويمًا في %1. أعد توصيل حساب Google هذا أو عطّل تلك التقاويم في الشريط الجانبي.</numerusform>
+            <numerusform>تعذّر الوصول إلى %n تقويم في %1. أعد توصيل حساب Google هذا أو عطّل تلك التقاويم في الشريط الجانبي.</numerusform>
         </translation>
     </message>
     <message>
@@ -746,11 +746,11 @@
     <name>DeveloperMenu</name>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>المطوّر</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>تجريبي</translation>
     </message>
     <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
@@ -790,7 +790,7 @@
     </message>
     <message>
         <source>Week Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>عارض الأسبوع</translation>
     </message>
 </context>
 <context>
@@ -966,13 +966,13 @@
     <name>EventContextMenu</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
         </translation>
     </message>
     <message>
@@ -1079,11 +1079,11 @@
     </message>
     <message>
         <source>Declined because I am out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>مرفوض لأنني خارج المكتب</translation>
     </message>
     <message>
         <source>Declined because I need to focus</source>
-        <translation type="unfinished"></translation>
+        <translation>مرفوض لأنني بحاجة إلى التركيز</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -1099,23 +1099,23 @@
     </message>
     <message>
         <source>Orvu couldn’t load the Focus Time series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Orvu تحميل سلسلة وقت التركيز. لم تُحفظ أي تغييرات.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Out of Office series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Orvu تحميل سلسلة خارج المكتب. لم تُحفظ أي تغييرات.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Working Location series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Orvu تحميل سلسلة مكان العمل. لم تُحفظ أي تغييرات.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the birthday series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Orvu تحميل سلسلة أعياد الميلاد. لم تُحفظ أي تغييرات.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the complete recurring series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Orvu تحميل السلسلة المتكررة كاملة. لم تُحفظ أي تغييرات.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the recurring series. No changes were saved.</source>
@@ -1123,7 +1123,7 @@
     </message>
     <message>
         <source>Other location</source>
-        <translation type="unfinished"></translation>
+        <translation>مكان آخر</translation>
     </message>
     <message>
         <source>Out of Office</source>
@@ -1236,7 +1236,7 @@
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح المهمة</translation>
     </message>
     <message>
         <source>Private</source>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>أزل الفترة</translation>
     </message>
     <message>
         <source>Stop Focus Block</source>
@@ -1271,11 +1271,11 @@
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت فترة التركيز</translation>
     </message>
     <message>
         <source>Focus: %1 · until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>التركيز: %1 · حتى %2</translation>
     </message>
 </context>
 <context>
@@ -1286,7 +1286,7 @@
     </message>
     <message>
         <source>Created as a busy block — this calendar doesn&apos;t allow Focus Time.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُنشئت كفترة انشغال — لا يسمح هذا التقويم بوقت التركيز.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1294,18 +1294,18 @@
     </message>
     <message numerus="yes">
         <source>Delete %n upcoming blocks too?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أتحذف أيضًا %n فترة قادمة؟</numerusform>
+            <numerusform>أتحذف أيضًا الفترة القادمة؟</numerusform>
+            <numerusform>أتحذف أيضًا الفترتين القادمتين؟</numerusform>
+            <numerusform>أتحذف أيضًا %n فترات قادمة؟</numerusform>
+            <numerusform>أتحذف أيضًا %n فترة قادمة؟</numerusform>
+            <numerusform>أتحذف أيضًا %n فترة قادمة؟</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete the %1 block too?</source>
-        <translation type="unfinished"></translation>
+        <translation>أتحذف أيضًا فترة %1؟</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1321,26 +1321,26 @@
     </message>
     <message numerus="yes">
         <source>Remove %n upcoming blocks?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أتزيل %n فترة قادمة؟</numerusform>
+            <numerusform>أتزيل الفترة القادمة؟</numerusform>
+            <numerusform>أتزيل الفترتين القادمتين؟</numerusform>
+            <numerusform>أتزيل %n فترات قادمة؟</numerusform>
+            <numerusform>أتزيل %n فترة قادمة؟</numerusform>
+            <numerusform>أتزيل %n فترة قادمة؟</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove the %1 block?</source>
-        <translation type="unfinished"></translation>
+        <translation>أتزيل فترة %1؟</translation>
     </message>
     <message>
         <source>“%1” is done. Its upcoming Focus time stays on your calendar unless you remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت «%1». يبقى وقت التركيز القادم الخاص بها في تقويمك ما لم تُزله.</translation>
     </message>
     <message>
         <source>“%1” was deleted. Its upcoming Focus time stays on your calendar unless you delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذفت «%1». يبقى وقت التركيز القادم الخاص بها في تقويمك ما لم تحذفه.</translation>
     </message>
 </context>
 <context>
@@ -1354,7 +1354,7 @@
     <name>FocusPlanning</name>
     <message>
         <source> (now </source>
-        <translation type="unfinished"></translation>
+        <translation> (الآن </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
@@ -1369,11 +1369,11 @@
     </message>
     <message>
         <source>. Drag a wider range.</source>
-        <translation type="unfinished"></translation>
+        <translation>. اسحب نطاقًا أوسع.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الدعوات المتعارضة</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -1381,15 +1381,15 @@
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>فترة انشغال</translation>
     </message>
     <message>
         <source>Busy with </source>
-        <translation type="unfinished"></translation>
+        <translation>مشغول بـ </translation>
     </message>
     <message>
         <source>Do not decline</source>
-        <translation type="unfinished"></translation>
+        <translation>لا ترفض</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1405,34 +1405,34 @@
     </message>
     <message>
         <source>New conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعوات المتعارضة الجديدة</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>جدوِل</translation>
     </message>
     <message>
         <source>Schedule %1</source>
-        <translation type="unfinished"></translation>
+        <translation>جدوِل %1</translation>
     </message>
     <message numerus="yes">
         <source>Schedule %n Blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>جدوِل %n فترة</numerusform>
+            <numerusform>جدوِل فترة واحدة</numerusform>
+            <numerusform>جدوِل فترتين</numerusform>
+            <numerusform>جدوِل %n فترات</numerusform>
+            <numerusform>جدوِل %n فترة</numerusform>
+            <numerusform>جدوِل %n فترة</numerusform>
         </translation>
     </message>
     <message>
         <source>Skips </source>
-        <translation type="unfinished"></translation>
+        <translation>يتخطى </translation>
     </message>
     <message>
         <source>Starts </source>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ </translation>
     </message>
     <message>
         <source>Today</source>
@@ -1451,15 +1451,15 @@
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>احجز</translation>
     </message>
     <message>
         <source>Block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>احجز %1</translation>
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>فترة انشغال</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -1471,7 +1471,7 @@
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>المدة</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1479,15 +1479,15 @@
     </message>
     <message>
         <source>Focus Time · declines new invites</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت التركيز · يرفض الدعوات الجديدة</translation>
     </message>
     <message>
         <source>Move to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>انقل إلى %1</translation>
     </message>
     <message>
         <source>Other time…</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت آخر…</translation>
     </message>
     <message>
         <source>Start Pomodoro automatically</source>
@@ -1503,7 +1503,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>الموعد</translation>
     </message>
 </context>
 <context>
@@ -1517,13 +1517,13 @@
     <name>Grids</name>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا أحداث أخرى طوال اليوم</numerusform>
+            <numerusform>حدث آخر طوال اليوم</numerusform>
+            <numerusform>حدثان آخران طوال اليوم</numerusform>
+            <numerusform>%n أحداث أخرى طوال اليوم</numerusform>
+            <numerusform>%n حدثًا آخر طوال اليوم</numerusform>
+            <numerusform>%n حدث آخر طوال اليوم</numerusform>
         </translation>
     </message>
     <message>
@@ -1808,7 +1808,7 @@
     <name>MainWindow</name>
     <message>
         <source>Calendar could not refresh. Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحديث التقويم. أعد المحاولة</translation>
     </message>
     <message>
         <source>Connect a Google account to add a calendar.</source>
@@ -1816,7 +1816,7 @@
     </message>
     <message>
         <source>Import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>استورد .ics</translation>
     </message>
     <message>
         <source>Opening your calendar…</source>
@@ -1870,13 +1870,13 @@
     <name>MainWindowBlocking</name>
     <message numerus="yes">
         <source>Block %n events?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أتحجز %n حدث؟</numerusform>
+            <numerusform>أتحجز حدثًا واحدًا؟</numerusform>
+            <numerusform>أتحجز حدثين؟</numerusform>
+            <numerusform>أتحجز %n أحداث؟</numerusform>
+            <numerusform>أتحجز %n حدثًا؟</numerusform>
+            <numerusform>أتحجز %n حدث؟</numerusform>
         </translation>
     </message>
     <message>
@@ -1897,13 +1897,13 @@
     </message>
     <message numerus="yes">
         <source>This creates %n new events in “%1”.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لن يُنشئ هذا أي حدث جديد في «%1».</numerusform>
+            <numerusform>سيُنشئ هذا حدثًا جديدًا واحدًا في «%1».</numerusform>
+            <numerusform>سيُنشئ هذا حدثين جديدين في «%1».</numerusform>
+            <numerusform>سيُنشئ هذا %n أحداث جديدة في «%1».</numerusform>
+            <numerusform>سيُنشئ هذا %n حدثًا جديدًا في «%1».</numerusform>
+            <numerusform>سيُنشئ هذا %n حدث جديد في «%1».</numerusform>
         </translation>
     </message>
 </context>
@@ -2030,7 +2030,7 @@
     </message>
     <message>
         <source>Join Call</source>
-        <translation type="unfinished"></translation>
+        <translation>انضم إلى المكالمة</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -2038,19 +2038,19 @@
     </message>
     <message>
         <source>New invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>دعوة جديدة</translation>
     </message>
     <message>
         <source>Running late (5 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>متأخر (5 د)</translation>
     </message>
     <message>
         <source>Snooze 15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>غفوة 15 د</translation>
     </message>
     <message>
         <source>Snooze 5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>غفوة 5 د</translation>
     </message>
     <message>
         <source>Time to leave</source>
@@ -2058,11 +2058,11 @@
     </message>
     <message>
         <source>Upcoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>مكالمة قادمة</translation>
     </message>
     <message>
         <source>Upcoming event</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث قادم</translation>
     </message>
 </context>
 <context>
@@ -2073,24 +2073,24 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 من %n تقويم</numerusform>
+            <numerusform>%1 من تقويم واحد</numerusform>
+            <numerusform>%1 من تقويمين</numerusform>
+            <numerusform>%1 من %n تقاويم</numerusform>
+            <numerusform>%1 من %n تقويمًا</numerusform>
+            <numerusform>%1 من %n تقويم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا تقاويم</numerusform>
+            <numerusform>تقويم واحد</numerusform>
+            <numerusform>تقويمان</numerusform>
+            <numerusform>%n تقاويم</numerusform>
+            <numerusform>%n تقويمًا</numerusform>
+            <numerusform>%n تقويم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2110,35 +2110,35 @@
     </message>
     <message>
         <source>Add your calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف تقويمك</translation>
     </message>
     <message>
         <source>By continuing, you agree to our</source>
-        <translation type="unfinished"></translation>
+        <translation>بالمتابعة، فإنك توافق على</translation>
     </message>
     <message>
         <source>Checking invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>يجري التحقق من الدعوات</translation>
     </message>
     <message>
         <source>Choose how Orvu helps you. You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر كيف يساعدك Orvu. يمكنك تغيير هذه الإعدادات لاحقًا.</translation>
     </message>
     <message>
         <source>Connect Google Calendar from the sidebar to see and add your events. Choose how Orvu helps you; you can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>صِل تقويم Google من الشريط الجانبي لرؤية أحداثك وإضافتها. اختر كيف يساعدك Orvu؛ يمكنك تغيير هذه الإعدادات لاحقًا.</translation>
     </message>
     <message>
         <source>Connect once to see your events and get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>صِل حسابك مرة واحدة لرؤية أحداثك والبدء.</translation>
     </message>
     <message>
         <source>Connect your account. You&apos;re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>صِل حسابك، وستكون جاهزًا.</translation>
     </message>
     <message>
         <source>Connecting to Google</source>
-        <translation type="unfinished"></translation>
+        <translation>يجري الاتصال بـ Google</translation>
     </message>
     <message>
         <source>Contacts</source>
@@ -2150,15 +2150,15 @@
     </message>
     <message>
         <source>Continue as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تابع باسم %1</translation>
     </message>
     <message>
         <source>Continue as Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>تابع بحساب Google</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>تابع باستخدام Google</translation>
     </message>
     <message>
         <source>Crash and hang reports without your account, device name or calendar data. Off by default.</source>
@@ -2166,7 +2166,7 @@
     </message>
     <message>
         <source>Don&apos;t miss upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تفوّت الأحداث القادمة.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2174,55 +2174,55 @@
     </message>
     <message>
         <source>Downloading your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>يجري تنزيل تقاويمك</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل</translation>
     </message>
     <message>
         <source>Enable Contacts access in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل الوصول إلى جهات الاتصال في الإعدادات.</translation>
     </message>
     <message>
         <source>Enable notifications for Orvu in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل إشعارات Orvu في الإعدادات.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>مفعّل</translation>
     </message>
     <message>
         <source>Faster Calendar Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديثات أسرع للتقويم</translation>
     </message>
     <message>
         <source>Faster calendar updates</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديثات أسرع للتقويم</translation>
     </message>
     <message>
         <source>Find people in your Contacts app.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعثر على الأشخاص في تطبيق جهات الاتصال.</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ</translation>
     </message>
     <message>
         <source>Get changes from Google right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>احصل على التغييرات من Google فورًا.</translation>
     </message>
     <message>
         <source>Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>تقويم Google</translation>
     </message>
     <message>
         <source>Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب Google</translation>
     </message>
     <message>
         <source>Google notifies our server to wake your computer. Events sync directly from Google.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُخطر Google خادمنا لإيقاظ حاسوبك. تُزامَن الأحداث مباشرة من Google.</translation>
     </message>
     <message>
         <source>Google sign-in tokens are stored on your device.</source>
@@ -2230,23 +2230,23 @@
     </message>
     <message>
         <source>Looking for your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>يجري البحث عن تقاويمك</translation>
     </message>
     <message>
         <source>Meeting reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكيرات الاجتماعات</translation>
     </message>
     <message>
         <source>No IP, account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا عنوان IP ولا بيانات حساب أو تقويم. معطّل افتراضيًا.</translation>
     </message>
     <message>
         <source>No account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا بيانات حساب أو تقويم. معطّل افتراضيًا.</translation>
     </message>
     <message>
         <source>No calendar is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد تقويم متصل</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -2254,7 +2254,7 @@
     </message>
     <message>
         <source>Notifications are off</source>
-        <translation type="unfinished"></translation>
+        <translation>الإشعارات معطّلة</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -2262,7 +2262,7 @@
     </message>
     <message>
         <source>Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>سياسة الخصوصية.</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2278,15 +2278,15 @@
     </message>
     <message>
         <source>Show reminders and invitation updates on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض التذكيرات وتحديثات الدعوات على هذا الجهاز.</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطَّ الآن</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ ما.</translation>
     </message>
     <message>
         <source>Terms of Service</source>
@@ -2294,27 +2294,27 @@
     </message>
     <message>
         <source>The calendar refresh did not finish. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يكتمل تحديث التقويم. تحقّق من اتصالك وحاول مجددًا.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول مجددًا</translation>
     </message>
     <message>
         <source>View and manage your calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض أحداث تقويمك وأدِرها.</translation>
     </message>
     <message>
         <source>Welcome to Orvu</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بك في Orvu</translation>
     </message>
     <message>
         <source>You can also skip this step and use Orvu without an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك أيضًا تخطي هذه الخطوة واستخدام Orvu دون حساب.</translation>
     </message>
     <message>
         <source>You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك تغيير هذه الإعدادات لاحقًا.</translation>
     </message>
     <message>
         <source>Your Google Calendar, at home on your desktop.</source>
@@ -2323,15 +2323,16 @@
     <message>
         <source>Your Google Calendar.
 At home on your desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>تقويم Google الخاص بك.
+في بيته على سطح مكتبك.</translation>
     </message>
     <message>
         <source>Your calendar is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>تقويمك جاهز</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>و</translation>
     </message>
 </context>
 <context>
@@ -2417,7 +2418,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Create this event and invite its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>أتُنشئ هذا الحدث وتدعو ضيوفه؟</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -2625,7 +2626,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Update this event and notify its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>أتحدّث هذا الحدث وتُشعر ضيوفه؟</translation>
     </message>
     <message>
         <source>You can’t change this event. Only its organizer can edit it.</source>
@@ -2640,17 +2641,17 @@ At home on your desktop.</source>
     <name>OrvuCli</name>
     <message>
         <source>%1 (invitation)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (دعوة)</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1</numerusform>
+            <numerusform>%1 وآخر</numerusform>
+            <numerusform>%1 وآخران</numerusform>
+            <numerusform>%1 و%n أخرى</numerusform>
+            <numerusform>%1 و%n أخرى</numerusform>
+            <numerusform>%1 و%n أخرى</numerusform>
         </translation>
     </message>
     <message>
@@ -2663,27 +2664,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Also draw the answer’s snippet into the PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسم أيضًا بطاقة الإجابة في ملف PNG</translation>
     </message>
     <message>
         <source>Also show the answer as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض الإجابة أيضًا كإشعار على سطح المكتب</translation>
     </message>
     <message>
         <source>Also show the day’s sentence as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض جملة اليوم أيضًا كإشعار على سطح المكتب</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
-        <translation type="unfinished"></translation>
+        <translation>أجب عن هذه اللحظة (ISO 8601 مع منطقة زمنية) بدلًا من الآن</translation>
     </message>
     <message>
         <source>Asked Orvu to show its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>طُلب من Orvu إظهار نافذته.</translation>
     </message>
     <message>
         <source>Asked Orvu to show the event.</source>
-        <translation type="unfinished"></translation>
+        <translation>طُلب من Orvu إظهار الحدث.</translation>
     </message>
     <message>
         <source>Calendars</source>
@@ -2691,15 +2692,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأوامر:</translation>
     </message>
     <message>
         <source>Create Calendar Event</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشئ حدثًا في التقويم</translation>
     </message>
     <message>
         <source>Creates an event in Orvu, with guests, a repeat rule or a place</source>
-        <translation type="unfinished"></translation>
+        <translation>يُنشئ حدثًا في Orvu، مع ضيوف أو قاعدة تكرار أو مكان</translation>
     </message>
     <message>
         <source>Delete Event</source>
@@ -2707,27 +2708,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Draw the PNG at N pixels a point (1 to 4; 1 when absent)</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسم ملف PNG بمقدار N بكسل لكل نقطة (من 1 إلى 4؛ 1 عند الإغفال)</translation>
     </message>
     <message>
         <source>Draw the PNG in dark colours</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسم ملف PNG بألوان داكنة</translation>
     </message>
     <message>
         <source>Draw the snippet’s buttons in the PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسم أزرار البطاقة في ملف PNG</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>مستحقة اليوم</translation>
     </message>
     <message>
         <source>End the options</source>
-        <translation type="unfinished"></translation>
+        <translation>أنهِ الخيارات</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة الخروج: 0 نجاح، 1 فشل (وكذلك عندما لا يعمل Orvu)، 2 استخدام خاطئ.</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -2735,11 +2736,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Free Time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الفراغ</translation>
     </message>
     <message>
         <source>Go ahead without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>نفّذ دون سؤال</translation>
     </message>
     <message>
         <source>Join Meeting</source>
@@ -2747,34 +2748,34 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>List your calendars (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>اسرد تقاويمك (مما حفظه Orvu آخر مرة؛ يعمل وOrvu مغلق)</translation>
     </message>
     <message>
         <source>No event matches ‘%1’.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا حدث يطابق «%1».</translation>
     </message>
     <message numerus="yes">
         <source>No saved events have the ids %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا توجد أحداث محفوظة بالمعرّفات %1.</numerusform>
+            <numerusform>لا يوجد حدث محفوظ بالمعرّف %1.</numerusform>
+            <numerusform>لا توجد أحداث محفوظة بالمعرّفين %1.</numerusform>
+            <numerusform>لا توجد أحداث محفوظة بالمعرّفات %1.</numerusform>
+            <numerusform>لا توجد أحداث محفوظة بالمعرّفات %1.</numerusform>
+            <numerusform>لا توجد أحداث محفوظة بالمعرّفات %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>No upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا أحداث قادمة.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُغيَّر شيء.</translation>
     </message>
     <message>
         <source>Open Event</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح الحدث</translation>
     </message>
     <message>
         <source>Open Orvu</source>
@@ -2782,23 +2783,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيارات:</translation>
     </message>
     <message>
         <source>Orvu did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُجب Orvu في الوقت المحدد.</translation>
     </message>
     <message>
         <source>Orvu gave an answer this orvu-cli cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد Orvu إجابة لا يستطيع orvu-cli هذا قراءتها.</translation>
     </message>
     <message>
         <source>Orvu is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu لا يعمل.</translation>
     </message>
     <message>
         <source>Print results as JSON, failures as a JSON error object</source>
-        <translation type="unfinished"></translation>
+        <translation>اطبع النتائج بتنسيق JSON، والإخفاقات ككائن خطأ JSON</translation>
     </message>
     <message>
         <source>Quick Add</source>
@@ -2810,7 +2811,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Schedule Event</source>
-        <translation type="unfinished"></translation>
+        <translation>جدوِل حدثًا</translation>
     </message>
     <message>
         <source>Show My Availability</source>
@@ -2818,23 +2819,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Show the free slots of the coming days</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض الفترات المتاحة في الأيام القادمة</translation>
     </message>
     <message>
         <source>Show the version</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض الإصدار</translation>
     </message>
     <message>
         <source>Show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض هذه المساعدة</translation>
     </message>
     <message>
         <source>Show this help; COMMAND --help shows a command&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض هذه المساعدة؛ يعرض COMMAND --help مساعدة الأمر</translation>
     </message>
     <message>
         <source>Show today’s events (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض أحداث اليوم (مما حفظه Orvu آخر مرة؛ يعمل وOrvu مغلق)</translation>
     </message>
     <message>
         <source>Start Focus</source>
@@ -2842,11 +2843,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Start a focus session on the pomodoro timer</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ جلسة تركيز على مؤقت بومودورو</translation>
     </message>
     <message>
         <source>Stop Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف التركيز</translation>
     </message>
     <message>
         <source>Task Lists</source>
@@ -2854,23 +2855,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>The answer could not be shown as a notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر عرض الإجابة كإشعار.</translation>
     </message>
     <message>
         <source>The picture could not be written to ‘%1’ (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الصورة في «%1» (%2).</translation>
     </message>
     <message>
         <source>This answer has no snippet this orvu-cli can draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لهذه الإجابة بطاقة يستطيع orvu-cli هذا رسمها.</translation>
     </message>
     <message>
         <source>This answer has no snippet to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لهذه الإجابة بطاقة لرسمها.</translation>
     </message>
     <message>
         <source>This orvu-cli cannot draw pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع orvu-cli هذا رسم الصور.</translation>
     </message>
     <message>
         <source>Upcoming Events</source>
@@ -2878,78 +2879,78 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>end after N events</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهِ بعد N من الأحداث</translation>
     </message>
     <message>
         <source>end on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهِ في هذا اليوم</translation>
     </message>
     <message>
         <source>events takes --search or ids, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>يقبل events الخيار --search أو المعرّفات، لا كليهما</translation>
     </message>
     <message>
         <source>every N days, weeks, months or years</source>
-        <translation type="unfinished"></translation>
+        <translation>كل N من الأيام أو الأسابيع أو الأشهر أو السنوات</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحدَّد أمر</translation>
     </message>
     <message>
         <source>repeat the event</source>
-        <translation type="unfinished"></translation>
+        <translation>كرّر الحدث</translation>
     </message>
     <message>
         <source>the same as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مثل %1</translation>
     </message>
     <message>
         <source>the weekdays a weekly event falls on</source>
-        <translation type="unfinished"></translation>
+        <translation>أيام الأسبوع التي يقع فيها حدث أسبوعي</translation>
     </message>
     <message>
         <source>unknown command ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>أمر غير معروف «%1»</translation>
     </message>
     <message>
         <source>unknown option ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>خيار غير معروف «%1»</translation>
     </message>
     <message>
         <source>where the event takes place</source>
-        <translation type="unfinished"></translation>
+        <translation>مكان انعقاد الحدث</translation>
     </message>
 </context>
 <context>
     <name>OrvuCore</name>
     <message>
         <source>%lld min before</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل %lld د</translation>
     </message>
     <message>
         <source>%lld no</source>
-        <translation type="unfinished"></translation>
+        <translation>لا: %lld</translation>
     </message>
     <message>
         <source>%lld yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم: %lld</translation>
     </message>
     <message>
         <source>%lldh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld س</translation>
     </message>
     <message>
         <source>%lldh %lldm before</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل %lld س %lld د</translation>
     </message>
     <message>
         <source>%lldh %lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld س %lld د</translation>
     </message>
     <message>
         <source>%lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld د</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
@@ -2964,13 +2965,13 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n days before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>قبل %n يوم</numerusform>
+            <numerusform>قبل يوم واحد</numerusform>
+            <numerusform>قبل يومين</numerusform>
+            <numerusform>قبل %n أيام</numerusform>
+            <numerusform>قبل %n يومًا</numerusform>
+            <numerusform>قبل %n يوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2986,64 +2987,64 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n hours before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>قبل %n ساعة</numerusform>
+            <numerusform>قبل ساعة واحدة</numerusform>
+            <numerusform>قبل ساعتين</numerusform>
+            <numerusform>قبل %n ساعات</numerusform>
+            <numerusform>قبل %n ساعة</numerusform>
+            <numerusform>قبل %n ساعة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>قبل %n دقيقة</numerusform>
+            <numerusform>قبل دقيقة واحدة</numerusform>
+            <numerusform>قبل دقيقتين</numerusform>
+            <numerusform>قبل %n دقائق</numerusform>
+            <numerusform>قبل %n دقيقة</numerusform>
+            <numerusform>قبل %n دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seats</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا مقاعد</numerusform>
+            <numerusform>مقعد واحد</numerusform>
+            <numerusform>مقعدان</numerusform>
+            <numerusform>%n مقاعد</numerusform>
+            <numerusform>%n مقعدًا</numerusform>
+            <numerusform>%n مقعد</numerusform>
         </translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل يوم واحد</translation>
     </message>
     <message>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل ساعة واحدة</translation>
     </message>
     <message>
         <source>1 minute before</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل دقيقة واحدة</translation>
     </message>
     <message>
         <source>1 week before</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل أسبوع واحد</translation>
     </message>
     <message>
         <source>2 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل يومين</translation>
     </message>
     <message>
         <source>2 hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل ساعتين</translation>
     </message>
     <message>
         <source>API error (%lld): %@</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في API (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
@@ -3051,27 +3052,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>At time of event</source>
-        <translation type="unfinished"></translation>
+        <translation>عند موعد الحدث</translation>
     </message>
     <message>
         <source>Authentication failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المصادقة: %@</translation>
     </message>
     <message>
         <source>Awaiting</source>
-        <translation type="unfinished"></translation>
+        <translation>بانتظار الرد</translation>
     </message>
     <message>
         <source>Banana</source>
-        <translation type="unfinished"></translation>
+        <translation>موز</translation>
     </message>
     <message>
         <source>Basil</source>
-        <translation type="unfinished"></translation>
+        <translation>ريحان</translation>
     </message>
     <message>
         <source>Blueberry</source>
-        <translation type="unfinished"></translation>
+        <translation>توت أزرق</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -3083,19 +3084,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من اتصالك بالإنترنت وحاول مجددًا.</translation>
     </message>
     <message>
         <source>Data error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في البيانات: %@</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>أيام</translation>
     </message>
     <message>
         <source>Flamingo</source>
-        <translation type="unfinished"></translation>
+        <translation>فلامنغو</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -3103,11 +3104,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Grape</source>
-        <translation type="unfinished"></translation>
+        <translation>عنب</translation>
     </message>
     <message>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>جرافيت</translation>
     </message>
     <message>
         <source>Home</source>
@@ -3119,7 +3120,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>خزامى</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -3127,11 +3128,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>دقائق</translation>
     </message>
     <message>
         <source>Network error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الشبكة: %@</translation>
     </message>
     <message>
         <source>No</source>
@@ -3143,27 +3144,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>خارج المكتب</translation>
     </message>
     <message>
         <source>Peacock</source>
-        <translation type="unfinished"></translation>
+        <translation>طاووس</translation>
     </message>
     <message>
         <source>Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تسجيل الدخول مجددًا.</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>مريمية</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المزامنة: %@</translation>
     </message>
     <message>
         <source>Tangerine</source>
-        <translation type="unfinished"></translation>
+        <translation>يوسفي</translation>
     </message>
     <message>
         <source>Today</source>
@@ -3171,7 +3172,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>طماطم</translation>
     </message>
     <message>
         <source>Tomorrow</source>
@@ -3179,19 +3180,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Too many requests. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>طلبات كثيرة جدًا. يُرجى المحاولة لاحقًا.</translation>
     </message>
     <message>
         <source>Try refreshing manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>جرّب التحديث يدويًا.</translation>
     </message>
     <message>
         <source>Unknown error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف: %@</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished"></translation>
+        <translation>مكالمة فيديو</translation>
     </message>
     <message>
         <source>Working location</source>
@@ -3203,7 +3204,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>أمس</translation>
     </message>
 </context>
 <context>
@@ -3214,7 +3215,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rate limit exceeded. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوزت حد معدل الطلبات. حاول لاحقًا.</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -3237,15 +3238,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1, %2. Next is %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2. التالي %3 عند %4.</translation>
     </message>
     <message>
         <source>%1, %2. You&apos;re in %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2. أنت في %3 حتى %4.</translation>
     </message>
     <message>
         <source>%1–%2</source>
@@ -3253,68 +3254,68 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا تقاويم</numerusform>
+            <numerusform>تقويم واحد</numerusform>
+            <numerusform>تقويمان</numerusform>
+            <numerusform>%n تقاويم</numerusform>
+            <numerusform>%n تقويمًا</numerusform>
+            <numerusform>%n تقويم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا أحداث</numerusform>
+            <numerusform>حدث واحد</numerusform>
+            <numerusform>حدثان</numerusform>
+            <numerusform>%n أحداث</numerusform>
+            <numerusform>%n حدثًا</numerusform>
+            <numerusform>%n حدث</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا أحداث اليوم</numerusform>
+            <numerusform>حدث واحد اليوم</numerusform>
+            <numerusform>حدثان اليوم</numerusform>
+            <numerusform>%n أحداث اليوم</numerusform>
+            <numerusform>%n حدثًا اليوم</numerusform>
+            <numerusform>%n حدث اليوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يبقَ شيء</numerusform>
+            <numerusform>بقي واحد</numerusform>
+            <numerusform>بقي اثنان</numerusform>
+            <numerusform>بقي %n</numerusform>
+            <numerusform>بقي %n</numerusform>
+            <numerusform>بقي %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slots</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا فترات متاحة</numerusform>
+            <numerusform>فترة متاحة واحدة</numerusform>
+            <numerusform>فترتان متاحتان</numerusform>
+            <numerusform>%n فترات متاحة</numerusform>
+            <numerusform>%n فترة متاحة</numerusform>
+            <numerusform>%n فترة متاحة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا مهام مستحقة اليوم</numerusform>
+            <numerusform>مهمة واحدة مستحقة اليوم</numerusform>
+            <numerusform>مهمتان مستحقتان اليوم</numerusform>
+            <numerusform>%n مهام مستحقة اليوم</numerusform>
+            <numerusform>%n مهمة مستحقة اليوم</numerusform>
+            <numerusform>%n مهمة مستحقة اليوم</numerusform>
         </translation>
     </message>
     <message>
@@ -3387,13 +3388,13 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Focus started for %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>بدأ التركيز لمدة %n دقيقة.</numerusform>
+            <numerusform>بدأ التركيز لمدة دقيقة واحدة.</numerusform>
+            <numerusform>بدأ التركيز لمدة دقيقتين.</numerusform>
+            <numerusform>بدأ التركيز لمدة %n دقائق.</numerusform>
+            <numerusform>بدأ التركيز لمدة %n دقيقة.</numerusform>
+            <numerusform>بدأ التركيز لمدة %n دقيقة.</numerusform>
         </translation>
     </message>
     <message>
@@ -3422,13 +3423,13 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>No %1-minute slots found in the next %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُعثر على فترات مدتها %1 دقيقة خلال الـ%n يوم القادمة.</numerusform>
+            <numerusform>لم يُعثر على فترات مدتها %1 دقيقة خلال اليوم القادم.</numerusform>
+            <numerusform>لم يُعثر على فترات مدتها %1 دقيقة خلال اليومين القادمين.</numerusform>
+            <numerusform>لم يُعثر على فترات مدتها %1 دقيقة خلال الأيام الـ%n القادمة.</numerusform>
+            <numerusform>لم يُعثر على فترات مدتها %1 دقيقة خلال الـ%n يومًا القادمة.</numerusform>
+            <numerusform>لم يُعثر على فترات مدتها %1 دقيقة خلال الـ%n يوم القادمة.</numerusform>
         </translation>
     </message>
     <message>
@@ -3564,11 +3565,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Calendar data is not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات التقويم ليست جاهزة بعد.</translation>
     </message>
     <message>
         <source>Connect a calendar account before running this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>صِل حساب تقويم قبل تنفيذ هذه العملية.</translation>
     </message>
     <message>
         <source>Connect to the internet and try again.</source>
@@ -3583,28 +3584,28 @@ At home on your desktop.</source>
     <name>OrvuUI</name>
     <message>
         <source>%lld min left</source>
-        <translation type="unfinished"></translation>
+        <translation>بقي %lld د</translation>
     </message>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا أحداث أخرى طوال اليوم</numerusform>
+            <numerusform>حدث آخر طوال اليوم</numerusform>
+            <numerusform>حدثان آخران طوال اليوم</numerusform>
+            <numerusform>%n أحداث أخرى طوال اليوم</numerusform>
+            <numerusform>%n حدثًا آخر طوال اليوم</numerusform>
+            <numerusform>%n حدث آخر طوال اليوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا مهام أخرى</numerusform>
+            <numerusform>مهمة أخرى</numerusform>
+            <numerusform>مهمتان أخريان</numerusform>
+            <numerusform>%n مهام أخرى</numerusform>
+            <numerusform>%n مهمة أخرى</numerusform>
+            <numerusform>%n مهمة أخرى</numerusform>
         </translation>
     </message>
     <message>
@@ -3653,13 +3654,13 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>I&apos;m running ~%n minutes late.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>سأتأخر نحو %n دقيقة.</numerusform>
+            <numerusform>سأتأخر نحو دقيقة واحدة.</numerusform>
+            <numerusform>سأتأخر نحو دقيقتين.</numerusform>
+            <numerusform>سأتأخر نحو %n دقائق.</numerusform>
+            <numerusform>سأتأخر نحو %n دقيقة.</numerusform>
+            <numerusform>سأتأخر نحو %n دقيقة.</numerusform>
         </translation>
     </message>
     <message>
@@ -3704,7 +3705,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>System Font</source>
-        <translation type="unfinished"></translation>
+        <translation>خط النظام</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -3728,7 +3729,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>متاح</translation>
     </message>
     <message>
         <source>location</source>
@@ -3857,19 +3858,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Break Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت الاستراحة!</translation>
     </message>
     <message>
         <source>Focus Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل التركيز!</translation>
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت فترة التركيز</translation>
     </message>
     <message>
         <source>Great work! Take a %1-minute break.</source>
-        <translation type="unfinished"></translation>
+        <translation>عمل رائع! خذ استراحة مدتها %1 دقيقة.</translation>
     </message>
     <message>
         <source>Mark Done</source>
@@ -3877,7 +3878,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Next: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي: %1 عند %2</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3986,7 +3987,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Back to Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>عُد إلى التركيز</translation>
     </message>
     <message>
         <source>Break</source>
@@ -4145,7 +4146,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>تجريبي</translation>
     </message>
     <message>
         <source>Export Report</source>
@@ -4177,7 +4178,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Week renderer:</source>
-        <translation type="unfinished"></translation>
+        <translation>عارض الأسبوع:</translation>
     </message>
 </context>
 <context>
@@ -4383,7 +4384,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Could Not Connect Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر توصيل تقويم Google</translation>
     </message>
     <message>
         <source>Finish signing in to Google in your browser. Orvu continues here once you are done.</source>
@@ -4433,7 +4434,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Demo mode shows made-up tasks: they can’t be opened in Google Tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض الوضع التجريبي مهام وهمية: لا يمكن فتحها في Google Tasks.</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -4445,7 +4446,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Google hasn’t given this task a page in Google Tasks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يمنح Google هذه المهمة صفحة في Google Tasks بعد.</translation>
     </message>
     <message>
         <source>Length</source>
@@ -4473,7 +4474,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح المهمة</translation>
     </message>
     <message>
         <source>Open in Google Tasks</source>
@@ -4481,7 +4482,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>أزل الفترة</translation>
     </message>
     <message>
         <source>Remove time</source>
@@ -4489,7 +4490,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>عيّن</translation>
     </message>
     <message>
         <source>Set time…</source>
@@ -4501,7 +4502,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Task time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت المهمة</translation>
     </message>
     <message>
         <source>The time of “%1” could not be saved.</source>
@@ -4513,7 +4514,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This time stays in Orvu. Google Tasks stores only the date, so the task still shows as all-day everywhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبقى هذا الوقت في Orvu. لا يحفظ Google Tasks إلا التاريخ، لذا تظل المهمة معروضة طوال اليوم في أي مكان آخر.</translation>
     </message>
     <message>
         <source>“%1” could not be saved, so nothing was sent to Google.</source>
@@ -4561,17 +4562,17 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا شيء مستحق اليوم</numerusform>
+            <numerusform>واحدة مستحقة اليوم</numerusform>
+            <numerusform>اثنتان مستحقتان اليوم</numerusform>
+            <numerusform>%n مستحقة اليوم</numerusform>
+            <numerusform>%n مستحقة اليوم</numerusform>
+            <numerusform>%n مستحقة اليوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4587,13 +4588,13 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n to catch up</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا شيء للاستدراك</numerusform>
+            <numerusform>واحدة للاستدراك</numerusform>
+            <numerusform>اثنتان للاستدراك</numerusform>
+            <numerusform>%n للاستدراك</numerusform>
+            <numerusform>%n للاستدراك</numerusform>
+            <numerusform>%n للاستدراك</numerusform>
         </translation>
     </message>
     <message>
@@ -4614,7 +4615,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Couldn&apos;t add the task.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إضافة المهمة.</translation>
     </message>
     <message>
         <source>Delete task</source>
@@ -5562,11 +5563,11 @@ At home on your desktop.</source>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
         <source>%1 changes wait for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات بانتظار Google: %1</translation>
     </message>
     <message>
         <source>1 change waits for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير واحد بانتظار Google</translation>
     </message>
     <message>
         <source>Loading history...</source>
@@ -5586,7 +5587,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُحفظ تغييراتك على هذا الحاسوب وتُرسل إلى Google عندما يمكن الوصول إليه.</translation>
     </message>
 </context>
 <context>
@@ -5608,13 +5609,13 @@ At home on your desktop.</source>
     <name>orvu::CalendarsSettingsTab</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
         </translation>
     </message>
     <message>
@@ -6043,19 +6044,19 @@ At home on your desktop.</source>
     <name>orvu::DeveloperMenuController</name>
     <message>
         <source>Diagnostics disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>عُطّل التشخيص</translation>
     </message>
     <message>
         <source>Diagnostics test crash starting</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ الانهيار التجريبي للتشخيص</translation>
     </message>
     <message>
         <source>Diagnostics test hang completed; check %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل التجمّد التجريبي للتشخيص؛ راجع %1</translation>
     </message>
     <message>
         <source>Diagnostics test hang starting</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ التجمّد التجريبي للتشخيص</translation>
     </message>
 </context>
 <context>
@@ -6066,11 +6067,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>Custom alerts replace the calendar default with the current default alerts plus your additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>تستبدل التنبيهات المخصّصة الإعداد الافتراضي للتقويم بالتنبيهات الافتراضية الحالية مع ما تضيفه.</translation>
     </message>
     <message>
         <source>Custom…</source>
@@ -6089,7 +6090,7 @@ At home on your desktop.</source>
     <name>orvu::EditorAutoDeclineSection</name>
     <message>
         <source>Automatically decline meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>ارفض الاجتماعات تلقائيًا</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -6101,15 +6102,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Do Not Disturb in Google Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الإزعاج في Google Chat</translation>
     </message>
     <message>
         <source>New and existing meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>الاجتماعات الجديدة والحالية</translation>
     </message>
     <message>
         <source>Only new meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>الاجتماعات الجديدة فقط</translation>
     </message>
 </context>
 <context>
@@ -6147,7 +6148,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Edit description</source>
@@ -6158,11 +6159,11 @@ At home on your desktop.</source>
     <name>orvu::EditorGuestPermissionsSection</name>
     <message>
         <source>Edit guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>حرّر أذونات الضيوف</translation>
     </message>
     <message>
         <source>Guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>أذونات الضيوف</translation>
     </message>
     <message>
         <source>Invite others</source>
@@ -6170,7 +6171,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Invite others · See guest list</source>
-        <translation type="unfinished"></translation>
+        <translation>دعوة آخرين · رؤية قائمة الضيوف</translation>
     </message>
     <message>
         <source>Modify event</source>
@@ -6189,34 +6190,34 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>المكان</translation>
     </message>
 </context>
 <context>
     <name>orvu::EditorPeopleSection</name>
     <message>
         <source>Add people or a room</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف أشخاصًا أو قاعة</translation>
     </message>
     <message>
         <source>Find a time</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن وقت</translation>
     </message>
     <message>
         <source>Mark as optional</source>
-        <translation type="unfinished"></translation>
+        <translation>علّمه اختياريًا</translation>
     </message>
     <message>
         <source>Optional attendee</source>
-        <translation type="unfinished"></translation>
+        <translation>مشارك اختياري</translation>
     </message>
     <message>
         <source>Participants &amp; Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>المشاركون والقاعات</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>الأشخاص</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -6224,7 +6225,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>القاعات</translation>
     </message>
 </context>
 <context>
@@ -6332,7 +6333,7 @@ At home on your desktop.</source>
     <name>orvu::EditorVideoSection</name>
     <message>
         <source>Add video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف مؤتمر فيديو</translation>
     </message>
     <message>
         <source>Connect Work/School Microsoft</source>
@@ -6340,7 +6341,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Work/School Microsoft for %1 to auto-create and sync Teams meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>صِل حساب Microsoft للعمل/المدرسة لـ %1 لإنشاء اجتماعات Teams ومزامنتها تلقائيًا.</translation>
     </message>
     <message>
         <source>Connect Zoom</source>
@@ -6348,15 +6349,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Zoom for %1 to auto-create and sync Zoom meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>صِل Zoom لـ %1 لإنشاء اجتماعات Zoom ومزامنتها تلقائيًا.</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>يجري الاتصال…</translation>
     </message>
     <message>
         <source>Meeting link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط الاجتماع</translation>
     </message>
 </context>
 <context>
@@ -6996,19 +6997,19 @@ At home on your desktop.</source>
     <name>orvu::FocusReportModel</name>
     <message>
         <source>%1 of break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من الاستراحة</translation>
     </message>
     <message>
         <source>%1 of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من التركيز</translation>
     </message>
     <message>
         <source>%1% above your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى من متوسط 7 أيام بنسبة %1%</translation>
     </message>
     <message>
         <source>%1% below your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى من متوسط 7 أيام بنسبة %1%</translation>
     </message>
     <message>
         <source>Breaks</source>
@@ -7016,7 +7017,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Came back %1×</source>
-        <translation type="unfinished"></translation>
+        <translation>عاد %1 مرة</translation>
     </message>
     <message>
         <source>Daily average</source>
@@ -7628,80 +7629,80 @@ At home on your desktop.</source>
     <name>orvu::ICSImport</name>
     <message numerus="yes">
         <source>%1 and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1</numerusform>
+            <numerusform>%1 وآخر</numerusform>
+            <numerusform>%1 وآخران</numerusform>
+            <numerusform>%1 و%Ln أخرى</numerusform>
+            <numerusform>%1 و%Ln أخرى</numerusform>
+            <numerusform>%1 و%Ln أخرى</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا إدخالات تُلغي تكرارات من أحداث متكررة لا يتضمنها هذا الاستيراد.</numerusform>
+            <numerusform>إدخال واحد يُلغي تكرارًا من حدث متكرر لا يتضمنه هذا الاستيراد؛ لم يُضَف شيء مقابله.</numerusform>
+            <numerusform>إدخالان يُلغيان تكرارات من أحداث متكررة لا يتضمنها هذا الاستيراد؛ لم يُضَف شيء مقابلهما.</numerusform>
+            <numerusform>%Ln إدخالات تُلغي تكرارات من أحداث متكررة لا يتضمنها هذا الاستيراد؛ لم يُضَف شيء مقابلها.</numerusform>
+            <numerusform>%Ln إدخالًا تُلغي تكرارات من أحداث متكررة لا يتضمنها هذا الاستيراد؛ لم يُضَف شيء مقابلها.</numerusform>
+            <numerusform>%Ln إدخال تُلغي تكرارات من أحداث متكررة لا يتضمنها هذا الاستيراد؛ لم يُضَف شيء مقابلها.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا إدخالات تغيّر تكرارات من أحداث متكررة لا يتضمنها هذا الاستيراد.</numerusform>
+            <numerusform>إدخال واحد يغيّر تكرارًا من حدث متكرر لا يتضمنه هذا الاستيراد؛ أُضيف كحدث مستقل.</numerusform>
+            <numerusform>إدخالان يغيّران تكرارات من أحداث متكررة لا يتضمنها هذا الاستيراد؛ أُضيفا كحدثين مستقلين.</numerusform>
+            <numerusform>%Ln إدخالات تغيّر تكرارات من أحداث متكررة لا يتضمنها هذا الاستيراد؛ أُضيفت كأحداث مستقلة.</numerusform>
+            <numerusform>%Ln إدخالًا تغيّر تكرارات من أحداث متكررة لا يتضمنها هذا الاستيراد؛ أُضيفت كأحداث مستقلة.</numerusform>
+            <numerusform>%Ln إدخال تغيّر تكرارات من أحداث متكررة لا يتضمنها هذا الاستيراد؛ أُضيفت كأحداث مستقلة.</numerusform>
         </translation>
     </message>
     <message>
         <source>A file ends in the middle of an entry, which was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتهي أحد الملفات في منتصف إدخال، ولم يُستورد هذا الإدخال.</translation>
     </message>
     <message>
         <source>A file that could not be read was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُستورد ملف تعذّرت قراءته.</translation>
     </message>
     <message>
         <source>A file with an entry larger than 1 MB was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُستورد ملف فيه إدخال أكبر من 1 ميغابايت.</translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2 before the import stopped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُضيف %L1 من أصل %Ln حدث إلى %2 قبل توقف الاستيراد.</numerusform>
+            <numerusform>أُضيف %L1 من أصل حدث واحد إلى %2 قبل توقف الاستيراد.</numerusform>
+            <numerusform>أُضيف %L1 من أصل حدثين إلى %2 قبل توقف الاستيراد.</numerusform>
+            <numerusform>أُضيف %L1 من أصل %Ln أحداث إلى %2 قبل توقف الاستيراد.</numerusform>
+            <numerusform>أُضيف %L1 من أصل %Ln حدثًا إلى %2 قبل توقف الاستيراد.</numerusform>
+            <numerusform>أُضيف %L1 من أصل %Ln حدث إلى %2 قبل توقف الاستيراد.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2; the import was cancelled.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُضيف %L1 من أصل %Ln حدث إلى %2؛ أُلغي الاستيراد.</numerusform>
+            <numerusform>أُضيف %L1 من أصل حدث واحد إلى %2؛ أُلغي الاستيراد.</numerusform>
+            <numerusform>أُضيف %L1 من أصل حدثين إلى %2؛ أُلغي الاستيراد.</numerusform>
+            <numerusform>أُضيف %L1 من أصل %Ln أحداث إلى %2؛ أُلغي الاستيراد.</numerusform>
+            <numerusform>أُضيف %L1 من أصل %Ln حدثًا إلى %2؛ أُلغي الاستيراد.</numerusform>
+            <numerusform>أُضيف %L1 من أصل %Ln حدث إلى %2؛ أُلغي الاستيراد.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln events to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُضَف أي حدث إلى %1.</numerusform>
+            <numerusform>أُضيف حدث واحد إلى %1.</numerusform>
+            <numerusform>أُضيف حدثان إلى %1.</numerusform>
+            <numerusform>أُضيفت %Ln أحداث إلى %1.</numerusform>
+            <numerusform>أُضيف %Ln حدثًا إلى %1.</numerusform>
+            <numerusform>أُضيف %Ln حدث إلى %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -7714,19 +7715,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Choose a calendar that Orvu can edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر تقويمًا يستطيع Orvu تحريره.</translation>
     </message>
     <message>
         <source>Connect or enable a calendar that Orvu can edit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>صِل أو فعّل تقويمًا يستطيع Orvu تحريره، ثم حاول مجددًا.</translation>
     </message>
     <message>
         <source>Couldn’t import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استيراد .ics</translation>
     </message>
     <message>
         <source>Events marked as cancelled were not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُستورد الأحداث المعلّمة كملغاة.</translation>
     </message>
     <message>
         <source>Import .ics File</source>
@@ -7734,7 +7735,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Imported .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد .ics</translation>
     </message>
     <message>
         <source>One entry cancels an occurrence of a repeating event that this import does not hold; nothing was added for it.</source>
@@ -7746,19 +7747,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Only the first 10,000 events were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُستورد إلا أول 10,000 حدث.</translation>
     </message>
     <message>
         <source>Orvu could not save the imported events. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Orvu حفظ الأحداث المستوردة. يُرجى المحاولة مجددًا.</translation>
     </message>
     <message>
         <source>Some events come more than once; only the latest copy of each was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>بعض الأحداث مكررة؛ لم تُستورد إلا أحدث نسخة من كل منها.</translation>
     </message>
     <message>
         <source>Some repeat rules, reminders or guests could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استيراد بعض قواعد التكرار أو التذكيرات أو الضيوف.</translation>
     </message>
     <message>
         <source>These repeating events were not imported, as their time zone matches none that Google Calendar knows: %1.</source>
@@ -7766,23 +7767,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة هذا الملف.</translation>
     </message>
     <message>
         <source>This file doesn’t contain any supported calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي هذا الملف على أي أحداث تقويم مدعومة.</translation>
     </message>
     <message>
         <source>This file has an entry larger than 1 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي هذا الملف على إدخال أكبر من 1 ميغابايت، وهو أكثر مما يستورده Orvu.</translation>
     </message>
     <message>
         <source>This file holds only cancelled events, which are not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي هذا الملف إلا على أحداث ملغاة، وهي لا تُستورد.</translation>
     </message>
     <message>
         <source>This file is larger than 10 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم هذا الملف أكبر من 10 ميغابايت، وهو أكثر مما يستورده Orvu.</translation>
     </message>
     <message>
         <source>This repeating event was not imported, as its time zone matches none that Google Calendar knows: %1.</source>
@@ -7820,13 +7821,13 @@ At home on your desktop.</source>
     <name>orvu::ICSImportProgressSheet</name>
     <message numerus="yes">
         <source>Added %L1 of %Ln events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُضيف %L1 من أصل %Ln حدث</numerusform>
+            <numerusform>أُضيف %L1 من أصل حدث واحد</numerusform>
+            <numerusform>أُضيف %L1 من أصل حدثين</numerusform>
+            <numerusform>أُضيف %L1 من أصل %Ln أحداث</numerusform>
+            <numerusform>أُضيف %L1 من أصل %Ln حدثًا</numerusform>
+            <numerusform>أُضيف %L1 من أصل %Ln حدث</numerusform>
         </translation>
     </message>
     <message>
@@ -7970,7 +7971,7 @@ At home on your desktop.</source>
     <message>
         <source>Ends in</source>
         <comment>label of the time zone the event ends in</comment>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الزمنية للانتهاء</translation>
     </message>
     <message>
         <source>Starts</source>
@@ -7979,7 +7980,7 @@ At home on your desktop.</source>
     <message>
         <source>Starts in</source>
         <comment>label of the time zone the event starts in</comment>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الزمنية للبدء</translation>
     </message>
     <message>
         <source>Time</source>
@@ -8074,7 +8075,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Kept on this computer. Click to send it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ على هذا الحاسوب. انقر لإرساله الآن.</translation>
     </message>
     <message>
         <source>Not saved — Retry</source>
@@ -8094,7 +8095,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Waiting for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>بانتظار Google</translation>
     </message>
 </context>
 <context>
@@ -8677,13 +8678,13 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Add %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أضف %n دقيقة</numerusform>
+            <numerusform>أضف دقيقة واحدة</numerusform>
+            <numerusform>أضف دقيقتين</numerusform>
+            <numerusform>أضف %n دقائق</numerusform>
+            <numerusform>أضف %n دقيقة</numerusform>
+            <numerusform>أضف %n دقيقة</numerusform>
         </translation>
     </message>
 </context>
@@ -8717,7 +8718,7 @@ At home on your desktop.</source>
     <message>
         <source>Free</source>
         <comment>button: release the rest of the block</comment>
-        <translation type="unfinished"></translation>
+        <translation>حرّر الوقت</translation>
     </message>
     <message>
         <source>Free the rest of the block?</source>
@@ -8752,24 +8753,24 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Extend by %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>مدّد بمقدار %1 إلى %n دقيقة.</numerusform>
+            <numerusform>مدّد بمقدار %1 إلى دقيقة واحدة.</numerusform>
+            <numerusform>مدّد بمقدار %1 إلى دقيقتين.</numerusform>
+            <numerusform>مدّد بمقدار %1 إلى %n دقائق.</numerusform>
+            <numerusform>مدّد بمقدار %1 إلى %n دقيقة.</numerusform>
+            <numerusform>مدّد بمقدار %1 إلى %n دقيقة.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Focus for %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ركّز لمدة %1 إلى %n دقيقة.</numerusform>
+            <numerusform>ركّز لمدة %1 إلى دقيقة واحدة.</numerusform>
+            <numerusform>ركّز لمدة %1 إلى دقيقتين.</numerusform>
+            <numerusform>ركّز لمدة %1 إلى %n دقائق.</numerusform>
+            <numerusform>ركّز لمدة %1 إلى %n دقيقة.</numerusform>
+            <numerusform>ركّز لمدة %1 إلى %n دقيقة.</numerusform>
         </translation>
     </message>
     <message>
@@ -8842,7 +8843,7 @@ At home on your desktop.</source>
     <name>orvu::ResponsivenessReportWindow</name>
     <message>
         <source>Orvu — Responsiveness Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu — تقرير الاستجابة</translation>
     </message>
 </context>
 <context>
@@ -8945,28 +8946,28 @@ At home on your desktop.</source>
     <name>orvu::SearchResultsListModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n past</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا أحداث سابقة</numerusform>
+            <numerusform>حدث سابق واحد</numerusform>
+            <numerusform>حدثان سابقان</numerusform>
+            <numerusform>%n أحداث سابقة</numerusform>
+            <numerusform>%n حدثًا سابقًا</numerusform>
+            <numerusform>%n حدث سابق</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n upcoming</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا أحداث قادمة</numerusform>
+            <numerusform>حدث قادم واحد</numerusform>
+            <numerusform>حدثان قادمان</numerusform>
+            <numerusform>%n أحداث قادمة</numerusform>
+            <numerusform>%n حدثًا قادمًا</numerusform>
+            <numerusform>%n حدث قادم</numerusform>
         </translation>
     </message>
     <message>

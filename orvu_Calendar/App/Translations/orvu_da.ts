@@ -239,12 +239,12 @@
         <translation>Skrivebordswidgets…</translation>
     </message>
     <message>
-        <source>E&amp;vent</source>
-        <translation>&amp;Begivenhed</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Afslut session</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nt</source>
+        <translation>&amp;Begivenhed</translation>
     </message>
     <message>
         <source>Events of this calendar can&apos;t be cut.</source>
@@ -523,7 +523,7 @@
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu kan starte uden et vindue, når du logger ind, så påmindelser om begivenheder kommer frem, selv når det er lukket.</translation>
     </message>
     <message>
         <source>Run in the background at login</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>Run in the background at login?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kør i baggrunden ved login?</translation>
     </message>
 </context>
 <context>
@@ -546,9 +546,9 @@
     </message>
     <message numerus="yes">
         <source>Couldn&apos;t access %n calendars in %1. Reconnect this Google account or turn those calendars off in the sidebar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kunne ikke få adgang til %n kalender i %1. Forbind denne Google-konto igen, eller slå den kalender fra i sidepanelet.</numerusform>
+            <numerusform>Kunne ikke få adgang til %n kalendere i %1. Forbind denne Google-konto igen, eller slå de kalendere fra i sidepanelet.</numerusform>
         </translation>
     </message>
     <message>
@@ -742,11 +742,11 @@
     <name>DeveloperMenu</name>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvikler</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentel</translation>
     </message>
     <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
@@ -786,7 +786,7 @@
     </message>
     <message>
         <source>Week Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugevisningsmotor</translation>
     </message>
 </context>
 <context>
@@ -958,9 +958,9 @@
     <name>EventContextMenu</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minutter</numerusform>
         </translation>
     </message>
     <message>
@@ -1067,11 +1067,11 @@
     </message>
     <message>
         <source>Declined because I am out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvist, fordi jeg ikke er på kontoret</translation>
     </message>
     <message>
         <source>Declined because I need to focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvist, fordi jeg skal fokusere</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -1087,23 +1087,23 @@
     </message>
     <message>
         <source>Orvu couldn’t load the Focus Time series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu kunne ikke indlæse serien Fokustid. Ingen ændringer blev gemt.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Out of Office series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu kunne ikke indlæse serien Ikke på kontoret. Ingen ændringer blev gemt.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Working Location series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu kunne ikke indlæse serien Arbejdssted. Ingen ændringer blev gemt.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the birthday series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu kunne ikke indlæse fødselsdagsserien. Ingen ændringer blev gemt.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the complete recurring series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu kunne ikke indlæse hele den gentagne serie. Ingen ændringer blev gemt.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the recurring series. No changes were saved.</source>
@@ -1111,7 +1111,7 @@
     </message>
     <message>
         <source>Other location</source>
-        <translation type="unfinished"></translation>
+        <translation>Andet sted</translation>
     </message>
     <message>
         <source>Out of Office</source>
@@ -1224,7 +1224,7 @@
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn opgave</translation>
     </message>
     <message>
         <source>Private</source>
@@ -1232,7 +1232,7 @@
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern blok</translation>
     </message>
     <message>
         <source>Stop Focus Block</source>
@@ -1259,11 +1259,11 @@
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusblok slut</translation>
     </message>
     <message>
         <source>Focus: %1 · until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus: %1 · indtil %2</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Created as a busy block — this calendar doesn&apos;t allow Focus Time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettet som optaget-blok — denne kalender tillader ikke Fokustid.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1282,14 +1282,14 @@
     </message>
     <message numerus="yes">
         <source>Delete %n upcoming blocks too?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Slet også %n kommende blok?</numerusform>
+            <numerusform>Slet også %n kommende blokke?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete the %1 block too?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet også blokken %1?</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1305,22 +1305,22 @@
     </message>
     <message numerus="yes">
         <source>Remove %n upcoming blocks?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fjern %n kommende blok?</numerusform>
+            <numerusform>Fjern %n kommende blokke?</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove the %1 block?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern blokken %1?</translation>
     </message>
     <message>
         <source>“%1” is done. Its upcoming Focus time stays on your calendar unless you remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« er udført. Dens kommende fokustid bliver i din kalender, medmindre du fjerner den.</translation>
     </message>
     <message>
         <source>“%1” was deleted. Its upcoming Focus time stays on your calendar unless you delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« blev slettet. Dens kommende fokustid bliver i din kalender, medmindre du sletter den.</translation>
     </message>
 </context>
 <context>
@@ -1334,7 +1334,7 @@
     <name>FocusPlanning</name>
     <message>
         <source> (now </source>
-        <translation type="unfinished"></translation>
+        <translation> (nu </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
@@ -1345,11 +1345,11 @@
     </message>
     <message>
         <source>. Drag a wider range.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Træk et bredere interval.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle modstridende invitationer</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -1357,15 +1357,15 @@
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>Optaget-blok</translation>
     </message>
     <message>
         <source>Busy with </source>
-        <translation type="unfinished"></translation>
+        <translation>Optaget med </translation>
     </message>
     <message>
         <source>Do not decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvis ikke</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1381,30 +1381,30 @@
     </message>
     <message>
         <source>New conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Nye modstridende invitationer</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlæg</translation>
     </message>
     <message>
         <source>Schedule %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlæg %1</translation>
     </message>
     <message numerus="yes">
         <source>Schedule %n Blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Planlæg %n blok</numerusform>
+            <numerusform>Planlæg %n blokke</numerusform>
         </translation>
     </message>
     <message>
         <source>Skips </source>
-        <translation type="unfinished"></translation>
+        <translation>Springer over: </translation>
     </message>
     <message>
         <source>Starts </source>
-        <translation type="unfinished"></translation>
+        <translation>Starter </translation>
     </message>
     <message>
         <source>Today</source>
@@ -1423,15 +1423,15 @@
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokér</translation>
     </message>
     <message>
         <source>Block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokér %1</translation>
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>Optaget-blok</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -1443,7 +1443,7 @@
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Varighed</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1451,15 +1451,15 @@
     </message>
     <message>
         <source>Focus Time · declines new invites</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokustid · afviser nye invitationer</translation>
     </message>
     <message>
         <source>Move to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt til %1</translation>
     </message>
     <message>
         <source>Other time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Andet tidspunkt…</translation>
     </message>
     <message>
         <source>Start Pomodoro automatically</source>
@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvornår</translation>
     </message>
 </context>
 <context>
@@ -1489,9 +1489,9 @@
     <name>Grids</name>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heldagsbegivenhed mere</numerusform>
+            <numerusform>%n heldagsbegivenheder mere</numerusform>
         </translation>
     </message>
     <message>
@@ -1776,7 +1776,7 @@
     <name>MainWindow</name>
     <message>
         <source>Calendar could not refresh. Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenderen kunne ikke opdateres. Prøv igen</translation>
     </message>
     <message>
         <source>Connect a Google account to add a calendar.</source>
@@ -1784,7 +1784,7 @@
     </message>
     <message>
         <source>Import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér .ics</translation>
     </message>
     <message>
         <source>Opening your calendar…</source>
@@ -1838,9 +1838,9 @@
     <name>MainWindowBlocking</name>
     <message numerus="yes">
         <source>Block %n events?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Blokér %n begivenhed?</numerusform>
+            <numerusform>Blokér %n begivenheder?</numerusform>
         </translation>
     </message>
     <message>
@@ -1861,9 +1861,9 @@
     </message>
     <message numerus="yes">
         <source>This creates %n new events in “%1”.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dette opretter %n ny begivenhed i »%1«.</numerusform>
+            <numerusform>Dette opretter %n nye begivenheder i »%1«.</numerusform>
         </translation>
     </message>
 </context>
@@ -1990,7 +1990,7 @@
     </message>
     <message>
         <source>Join Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Deltag i opkald</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -1998,19 +1998,19 @@
     </message>
     <message>
         <source>New invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny invitation</translation>
     </message>
     <message>
         <source>Running late (5 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forsinket (5 min.)</translation>
     </message>
     <message>
         <source>Snooze 15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Udsæt 15 min.</translation>
     </message>
     <message>
         <source>Snooze 5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Udsæt 5 min.</translation>
     </message>
     <message>
         <source>Time to leave</source>
@@ -2018,11 +2018,11 @@
     </message>
     <message>
         <source>Upcoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommende opkald</translation>
     </message>
     <message>
         <source>Upcoming event</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommende begivenhed</translation>
     </message>
 </context>
 <context>
@@ -2033,16 +2033,16 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 af %n kalender</numerusform>
+            <numerusform>%1 af %n kalendere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kalender</numerusform>
+            <numerusform>%n kalendere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2058,35 +2058,35 @@
     </message>
     <message>
         <source>Add your calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj din kalender</translation>
     </message>
     <message>
         <source>By continuing, you agree to our</source>
-        <translation type="unfinished"></translation>
+        <translation>Ved at fortsætte accepterer du vores</translation>
     </message>
     <message>
         <source>Checking invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer invitationer</translation>
     </message>
     <message>
         <source>Choose how Orvu helps you. You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg, hvordan Orvu hjælper dig. Du kan ændre disse indstillinger senere.</translation>
     </message>
     <message>
         <source>Connect Google Calendar from the sidebar to see and add your events. Choose how Orvu helps you; you can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbind Google Calendar fra sidepanelet for at se og tilføje dine begivenheder. Vælg, hvordan Orvu hjælper dig; du kan ændre disse indstillinger senere.</translation>
     </message>
     <message>
         <source>Connect once to see your events and get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbind én gang for at se dine begivenheder og komme i gang.</translation>
     </message>
     <message>
         <source>Connect your account. You&apos;re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbind din konto. Så er du klar.</translation>
     </message>
     <message>
         <source>Connecting to Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Opretter forbindelse til Google</translation>
     </message>
     <message>
         <source>Contacts</source>
@@ -2098,15 +2098,15 @@
     </message>
     <message>
         <source>Continue as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsæt som %1</translation>
     </message>
     <message>
         <source>Continue as Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsæt som Google-konto</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsæt med Google</translation>
     </message>
     <message>
         <source>Crash and hang reports without your account, device name or calendar data. Off by default.</source>
@@ -2114,7 +2114,7 @@
     </message>
     <message>
         <source>Don&apos;t miss upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå ikke glip af kommende begivenheder.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2122,55 +2122,55 @@
     </message>
     <message>
         <source>Downloading your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Henter dine kalendere</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér</translation>
     </message>
     <message>
         <source>Enable Contacts access in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér adgang til Kontakter i Indstillinger.</translation>
     </message>
     <message>
         <source>Enable notifications for Orvu in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér notifikationer for Orvu i Indstillinger.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiveret</translation>
     </message>
     <message>
         <source>Faster Calendar Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Hurtigere kalenderopdateringer</translation>
     </message>
     <message>
         <source>Faster calendar updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Hurtigere kalenderopdateringer</translation>
     </message>
     <message>
         <source>Find people in your Contacts app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Find personer i din Kontakter-app.</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Kom i gang</translation>
     </message>
     <message>
         <source>Get changes from Google right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Få ændringer fra Google med det samme.</translation>
     </message>
     <message>
         <source>Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Calendar</translation>
     </message>
     <message>
         <source>Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>Google-konto</translation>
     </message>
     <message>
         <source>Google notifies our server to wake your computer. Events sync directly from Google.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google giver vores server besked om at vække din computer. Begivenheder synkroniseres direkte fra Google.</translation>
     </message>
     <message>
         <source>Google sign-in tokens are stored on your device.</source>
@@ -2178,23 +2178,23 @@
     </message>
     <message>
         <source>Looking for your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Leder efter dine kalendere</translation>
     </message>
     <message>
         <source>Meeting reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mødepåmindelser</translation>
     </message>
     <message>
         <source>No IP, account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen IP-, konto- eller kalenderdata. Slået fra som standard.</translation>
     </message>
     <message>
         <source>No account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen konto- eller kalenderdata. Slået fra som standard.</translation>
     </message>
     <message>
         <source>No calendar is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen kalender er forbundet</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -2202,7 +2202,7 @@
     </message>
     <message>
         <source>Notifications are off</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifikationer er slået fra</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -2210,7 +2210,7 @@
     </message>
     <message>
         <source>Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privatlivspolitik.</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2226,15 +2226,15 @@
     </message>
     <message>
         <source>Show reminders and invitation updates on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis påmindelser og opdateringer af invitationer på denne enhed.</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Spring over for nu</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noget gik galt.</translation>
     </message>
     <message>
         <source>Terms of Service</source>
@@ -2242,27 +2242,27 @@
     </message>
     <message>
         <source>The calendar refresh did not finish. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringen af kalenderen blev ikke fuldført. Kontrollér din forbindelse, og prøv igen.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv igen</translation>
     </message>
     <message>
         <source>View and manage your calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se og administrer dine kalenderbegivenheder.</translation>
     </message>
     <message>
         <source>Welcome to Orvu</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkommen til Orvu</translation>
     </message>
     <message>
         <source>You can also skip this step and use Orvu without an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan også springe dette trin over og bruge Orvu uden en konto.</translation>
     </message>
     <message>
         <source>You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan ændre disse indstillinger senere.</translation>
     </message>
     <message>
         <source>Your Google Calendar, at home on your desktop.</source>
@@ -2271,15 +2271,16 @@
     <message>
         <source>Your Google Calendar.
 At home on your desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din Google Calendar.
+Hjemme på dit skrivebord.</translation>
     </message>
     <message>
         <source>Your calendar is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Din kalender er klar</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>og</translation>
     </message>
 </context>
 <context>
@@ -2365,7 +2366,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Create this event and invite its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret denne begivenhed, og inviter dens gæster?</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -2573,7 +2574,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Update this event and notify its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatér denne begivenhed, og giv dens gæster besked?</translation>
     </message>
     <message>
         <source>You can’t change this event. Only its organizer can edit it.</source>
@@ -2588,13 +2589,13 @@ At home on your desktop.</source>
     <name>OrvuCli</name>
     <message>
         <source>%1 (invitation)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (invitation)</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 og %n mere</numerusform>
+            <numerusform>%1 og %n mere</numerusform>
         </translation>
     </message>
     <message>
@@ -2607,27 +2608,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Also draw the answer’s snippet into the PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegn også svarets uddrag i PNG-filen</translation>
     </message>
     <message>
         <source>Also show the answer as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis også svaret som en skrivebordsnotifikation</translation>
     </message>
     <message>
         <source>Also show the day’s sentence as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis også dagens sætning som en skrivebordsnotifikation</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
-        <translation type="unfinished"></translation>
+        <translation>Svar for dette tidspunkt (ISO 8601 med en zone) i stedet for nu</translation>
     </message>
     <message>
         <source>Asked Orvu to show its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bad Orvu om at vise sit vindue.</translation>
     </message>
     <message>
         <source>Asked Orvu to show the event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bad Orvu om at vise begivenheden.</translation>
     </message>
     <message>
         <source>Calendars</source>
@@ -2635,15 +2636,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommandoer:</translation>
     </message>
     <message>
         <source>Create Calendar Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret kalenderbegivenhed</translation>
     </message>
     <message>
         <source>Creates an event in Orvu, with guests, a repeat rule or a place</source>
-        <translation type="unfinished"></translation>
+        <translation>Opretter en begivenhed i Orvu med gæster, en gentagelsesregel eller et sted</translation>
     </message>
     <message>
         <source>Delete Event</source>
@@ -2651,27 +2652,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Draw the PNG at N pixels a point (1 to 4; 1 when absent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegn PNG-filen med N pixels pr. punkt (1 til 4; 1 hvis udeladt)</translation>
     </message>
     <message>
         <source>Draw the PNG in dark colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegn PNG-filen i mørke farver</translation>
     </message>
     <message>
         <source>Draw the snippet’s buttons in the PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegn uddragets knapper i PNG-filen</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfalder i dag</translation>
     </message>
     <message>
         <source>End the options</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut tilvalgene</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslutningsstatus: 0 udført, 1 mislykkedes (også når Orvu ikke kører), 2 forkert brug.</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -2679,11 +2680,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Free Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledig tid</translation>
     </message>
     <message>
         <source>Go ahead without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsæt uden at spørge</translation>
     </message>
     <message>
         <source>Join Meeting</source>
@@ -2691,30 +2692,30 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>List your calendars (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis dine kalendere (ud fra det, Orvu sidst gemte; virker med Orvu lukket)</translation>
     </message>
     <message>
         <source>No event matches ‘%1’.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen begivenhed matcher ›%1‹.</translation>
     </message>
     <message numerus="yes">
         <source>No saved events have the ids %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ingen gemt begivenhed har id&apos;et %1.</numerusform>
+            <numerusform>Ingen gemte begivenheder har id&apos;erne %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>No upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen kommende begivenheder.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev ændret.</translation>
     </message>
     <message>
         <source>Open Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn begivenhed</translation>
     </message>
     <message>
         <source>Open Orvu</source>
@@ -2722,23 +2723,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilvalg:</translation>
     </message>
     <message>
         <source>Orvu did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu svarede ikke i tide.</translation>
     </message>
     <message>
         <source>Orvu gave an answer this orvu-cli cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu gav et svar, som denne orvu-cli ikke kan læse.</translation>
     </message>
     <message>
         <source>Orvu is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu kører ikke.</translation>
     </message>
     <message>
         <source>Print results as JSON, failures as a JSON error object</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv resultater som JSON, fejl som et JSON-fejlobjekt</translation>
     </message>
     <message>
         <source>Quick Add</source>
@@ -2750,7 +2751,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Schedule Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlæg begivenhed</translation>
     </message>
     <message>
         <source>Show My Availability</source>
@@ -2758,23 +2759,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Show the free slots of the coming days</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis de ledige tidsrum i de kommende dage</translation>
     </message>
     <message>
         <source>Show the version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis versionen</translation>
     </message>
     <message>
         <source>Show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis denne hjælp</translation>
     </message>
     <message>
         <source>Show this help; COMMAND --help shows a command&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis denne hjælp; COMMAND --help viser en kommandos hjælp</translation>
     </message>
     <message>
         <source>Show today’s events (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis dagens begivenheder (ud fra det, Orvu sidst gemte; virker med Orvu lukket)</translation>
     </message>
     <message>
         <source>Start Focus</source>
@@ -2782,11 +2783,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Start a focus session on the pomodoro timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Start en fokussession på pomodoro-timeren</translation>
     </message>
     <message>
         <source>Stop Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop fokus</translation>
     </message>
     <message>
         <source>Task Lists</source>
@@ -2794,23 +2795,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>The answer could not be shown as a notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaret kunne ikke vises som en notifikation.</translation>
     </message>
     <message>
         <source>The picture could not be written to ‘%1’ (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedet kunne ikke skrives til ›%1‹ (%2).</translation>
     </message>
     <message>
         <source>This answer has no snippet this orvu-cli can draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette svar har intet uddrag, som denne orvu-cli kan tegne.</translation>
     </message>
     <message>
         <source>This answer has no snippet to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette svar har intet uddrag at tegne.</translation>
     </message>
     <message>
         <source>This orvu-cli cannot draw pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne orvu-cli kan ikke tegne billeder.</translation>
     </message>
     <message>
         <source>Upcoming Events</source>
@@ -2818,78 +2819,78 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>end after N events</source>
-        <translation type="unfinished"></translation>
+        <translation>slut efter N begivenheder</translation>
     </message>
     <message>
         <source>end on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>slut på denne dag</translation>
     </message>
     <message>
         <source>events takes --search or ids, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>events tager --search eller id&apos;er, ikke begge</translation>
     </message>
     <message>
         <source>every N days, weeks, months or years</source>
-        <translation type="unfinished"></translation>
+        <translation>hver N. dag, uge, måned eller år</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen kommando angivet</translation>
     </message>
     <message>
         <source>repeat the event</source>
-        <translation type="unfinished"></translation>
+        <translation>gentag begivenheden</translation>
     </message>
     <message>
         <source>the same as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>det samme som %1</translation>
     </message>
     <message>
         <source>the weekdays a weekly event falls on</source>
-        <translation type="unfinished"></translation>
+        <translation>de ugedage, en ugentlig begivenhed falder på</translation>
     </message>
     <message>
         <source>unknown command ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>ukendt kommando ›%1‹</translation>
     </message>
     <message>
         <source>unknown option ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>ukendt tilvalg ›%1‹</translation>
     </message>
     <message>
         <source>where the event takes place</source>
-        <translation type="unfinished"></translation>
+        <translation>hvor begivenheden finder sted</translation>
     </message>
 </context>
 <context>
     <name>OrvuCore</name>
     <message>
         <source>%lld min before</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld min. før</translation>
     </message>
     <message>
         <source>%lld no</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld nej</translation>
     </message>
     <message>
         <source>%lld yes</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld ja</translation>
     </message>
     <message>
         <source>%lldh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld t.</translation>
     </message>
     <message>
         <source>%lldh %lldm before</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld t. %lld min. før</translation>
     </message>
     <message>
         <source>%lldh %lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld t. %lld min.</translation>
     </message>
     <message>
         <source>%lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld min.</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
@@ -2900,9 +2901,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n days before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag før</numerusform>
+            <numerusform>%n dage før</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2914,52 +2915,52 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n hours before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n time før</numerusform>
+            <numerusform>%n timer før</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minut før</numerusform>
+            <numerusform>%n minutter før</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seats</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plads</numerusform>
+            <numerusform>%n pladser</numerusform>
         </translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dag før</translation>
     </message>
     <message>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 time før</translation>
     </message>
     <message>
         <source>1 minute before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minut før</translation>
     </message>
     <message>
         <source>1 week before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uge før</translation>
     </message>
     <message>
         <source>2 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 dage før</translation>
     </message>
     <message>
         <source>2 hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 timer før</translation>
     </message>
     <message>
         <source>API error (%lld): %@</source>
-        <translation type="unfinished"></translation>
+        <translation>API-fejl (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
@@ -2967,27 +2968,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>At time of event</source>
-        <translation type="unfinished"></translation>
+        <translation>På begivenhedens tidspunkt</translation>
     </message>
     <message>
         <source>Authentication failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkendelse mislykkedes: %@</translation>
     </message>
     <message>
         <source>Awaiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Afventer</translation>
     </message>
     <message>
         <source>Banana</source>
-        <translation type="unfinished"></translation>
+        <translation>Banan</translation>
     </message>
     <message>
         <source>Basil</source>
-        <translation type="unfinished"></translation>
+        <translation>Basilikum</translation>
     </message>
     <message>
         <source>Blueberry</source>
-        <translation type="unfinished"></translation>
+        <translation>Blåbær</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -2999,19 +3000,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér din internetforbindelse, og prøv igen.</translation>
     </message>
     <message>
         <source>Data error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Datafejl: %@</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dage</translation>
     </message>
     <message>
         <source>Flamingo</source>
-        <translation type="unfinished"></translation>
+        <translation>Flamingo</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -3019,11 +3020,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Grape</source>
-        <translation type="unfinished"></translation>
+        <translation>Drue</translation>
     </message>
     <message>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafit</translation>
     </message>
     <message>
         <source>Home</source>
@@ -3035,7 +3036,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavendel</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -3043,11 +3044,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutter</translation>
     </message>
     <message>
         <source>Network error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Netværksfejl: %@</translation>
     </message>
     <message>
         <source>No</source>
@@ -3059,27 +3060,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke på kontoret</translation>
     </message>
     <message>
         <source>Peacock</source>
-        <translation type="unfinished"></translation>
+        <translation>Påfugl</translation>
     </message>
     <message>
         <source>Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log ind igen.</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvie</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisering mislykkedes: %@</translation>
     </message>
     <message>
         <source>Tangerine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandarin</translation>
     </message>
     <message>
         <source>Today</source>
@@ -3087,7 +3088,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomat</translation>
     </message>
     <message>
         <source>Tomorrow</source>
@@ -3095,19 +3096,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Too many requests. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>For mange anmodninger. Prøv igen senere.</translation>
     </message>
     <message>
         <source>Try refreshing manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv at opdatere manuelt.</translation>
     </message>
     <message>
         <source>Unknown error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt fejl: %@</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoopkald</translation>
     </message>
     <message>
         <source>Working location</source>
@@ -3119,7 +3120,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>I går</translation>
     </message>
 </context>
 <context>
@@ -3130,7 +3131,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rate limit exceeded. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grænsen for anmodninger er overskredet. Prøv igen senere.</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -3153,15 +3154,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1, %2. Next is %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Næste er %3 kl. %4.</translation>
     </message>
     <message>
         <source>%1, %2. You&apos;re in %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Du er i %3 indtil %4.</translation>
     </message>
     <message>
         <source>%1–%2</source>
@@ -3169,44 +3170,44 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kalender</numerusform>
+            <numerusform>%n kalendere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n begivenhed</numerusform>
+            <numerusform>%n begivenheder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n begivenhed i dag</numerusform>
+            <numerusform>%n begivenheder i dag</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tilbage</numerusform>
+            <numerusform>%n tilbage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slots</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tidsrum</numerusform>
+            <numerusform>%n tidsrum</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n opgave forfalder i dag</numerusform>
+            <numerusform>%n opgaver forfalder i dag</numerusform>
         </translation>
     </message>
     <message>
@@ -3279,9 +3280,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Focus started for %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fokus startet i %n minut.</numerusform>
+            <numerusform>Fokus startet i %n minutter.</numerusform>
         </translation>
     </message>
     <message>
@@ -3310,9 +3311,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>No %1-minute slots found in the next %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ingen tidsrum på %1 minutter fundet i den kommende %n dag.</numerusform>
+            <numerusform>Ingen tidsrum på %1 minutter fundet i de kommende %n dage.</numerusform>
         </translation>
     </message>
     <message>
@@ -3448,11 +3449,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Calendar data is not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenderdata er ikke klar endnu.</translation>
     </message>
     <message>
         <source>Connect a calendar account before running this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbind en kalenderkonto, før du kører denne handling.</translation>
     </message>
     <message>
         <source>Connect to the internet and try again.</source>
@@ -3467,20 +3468,20 @@ At home on your desktop.</source>
     <name>OrvuUI</name>
     <message>
         <source>%lld min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld min. tilbage</translation>
     </message>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heldagsbegivenhed mere</numerusform>
+            <numerusform>%n heldagsbegivenheder mere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n opgave mere</numerusform>
+            <numerusform>%n opgaver mere</numerusform>
         </translation>
     </message>
     <message>
@@ -3529,9 +3530,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>I&apos;m running ~%n minutes late.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jeg er ~%n minut forsinket.</numerusform>
+            <numerusform>Jeg er ~%n minutter forsinket.</numerusform>
         </translation>
     </message>
     <message>
@@ -3576,7 +3577,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>System Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemskrifttype</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -3600,7 +3601,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>ledig</translation>
     </message>
     <message>
         <source>location</source>
@@ -3729,19 +3730,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Break Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausen er slut!</translation>
     </message>
     <message>
         <source>Focus Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus fuldført!</translation>
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusblok slut</translation>
     </message>
     <message>
         <source>Great work! Take a %1-minute break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Godt arbejde! Hold en pause på %1 minutter.</translation>
     </message>
     <message>
         <source>Mark Done</source>
@@ -3749,7 +3750,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Next: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste: %1 kl. %2</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3842,7 +3843,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Back to Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbage til fokus</translation>
     </message>
     <message>
         <source>Break</source>
@@ -4001,7 +4002,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentel</translation>
     </message>
     <message>
         <source>Export Report</source>
@@ -4033,7 +4034,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Week renderer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugevisningsmotor:</translation>
     </message>
 </context>
 <context>
@@ -4239,7 +4240,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Could Not Connect Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke forbinde Google Calendar</translation>
     </message>
     <message>
         <source>Finish signing in to Google in your browser. Orvu continues here once you are done.</source>
@@ -4289,7 +4290,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Demo mode shows made-up tasks: they can’t be opened in Google Tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demotilstand viser opdigtede opgaver: de kan ikke åbnes i Google Tasks.</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -4301,7 +4302,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Google hasn’t given this task a page in Google Tasks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google har endnu ikke givet denne opgave en side i Google Tasks.</translation>
     </message>
     <message>
         <source>Length</source>
@@ -4329,7 +4330,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn opgave</translation>
     </message>
     <message>
         <source>Open in Google Tasks</source>
@@ -4337,7 +4338,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern blok</translation>
     </message>
     <message>
         <source>Remove time</source>
@@ -4345,7 +4346,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv</translation>
     </message>
     <message>
         <source>Set time…</source>
@@ -4357,7 +4358,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Task time</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgavens tidspunkt</translation>
     </message>
     <message>
         <source>The time of “%1” could not be saved.</source>
@@ -4369,7 +4370,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This time stays in Orvu. Google Tasks stores only the date, so the task still shows as all-day everywhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette tidspunkt bliver i Orvu. Google Tasks gemmer kun datoen, så opgaven vises stadig som heldags alle andre steder.</translation>
     </message>
     <message>
         <source>“%1” could not be saved, so nothing was sent to Google.</source>
@@ -4417,13 +4418,13 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n forfalder i dag</numerusform>
+            <numerusform>%n forfalder i dag</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4435,9 +4436,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n to catch up</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n at indhente</numerusform>
+            <numerusform>%n at indhente</numerusform>
         </translation>
     </message>
     <message>
@@ -4458,7 +4459,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Couldn&apos;t add the task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke tilføje opgaven.</translation>
     </message>
     <message>
         <source>Delete task</source>
@@ -5398,11 +5399,11 @@ At home on your desktop.</source>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
         <source>%1 changes wait for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ændringer venter på Google</translation>
     </message>
     <message>
         <source>1 change waits for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ændring venter på Google</translation>
     </message>
     <message>
         <source>Loading history...</source>
@@ -5422,7 +5423,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dine ændringer gemmes på denne computer og sendes til Google, når den kan nås.</translation>
     </message>
 </context>
 <context>
@@ -5444,9 +5445,9 @@ At home on your desktop.</source>
     <name>orvu::CalendarsSettingsTab</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minutter</numerusform>
         </translation>
     </message>
     <message>
@@ -5871,19 +5872,19 @@ At home on your desktop.</source>
     <name>orvu::DeveloperMenuController</name>
     <message>
         <source>Diagnostics disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostik deaktiveret</translation>
     </message>
     <message>
         <source>Diagnostics test crash starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostisk testnedbrud starter</translation>
     </message>
     <message>
         <source>Diagnostics test hang completed; check %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostisk testhængning fuldført; kontrollér %1</translation>
     </message>
     <message>
         <source>Diagnostics test hang starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostisk testhængning starter</translation>
     </message>
 </context>
 <context>
@@ -5894,11 +5895,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Påmindelse</translation>
     </message>
     <message>
         <source>Custom alerts replace the calendar default with the current default alerts plus your additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpassede påmindelser erstatter kalenderens standard med de aktuelle standardpåmindelser plus dine tilføjelser.</translation>
     </message>
     <message>
         <source>Custom…</source>
@@ -5917,7 +5918,7 @@ At home on your desktop.</source>
     <name>orvu::EditorAutoDeclineSection</name>
     <message>
         <source>Automatically decline meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvis automatisk møder</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -5929,15 +5930,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Do Not Disturb in Google Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Forstyr ikke i Google Chat</translation>
     </message>
     <message>
         <source>New and existing meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nye og eksisterende møder</translation>
     </message>
     <message>
         <source>Only new meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun nye møder</translation>
     </message>
 </context>
 <context>
@@ -5975,7 +5976,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Edit description</source>
@@ -5986,11 +5987,11 @@ At home on your desktop.</source>
     <name>orvu::EditorGuestPermissionsSection</name>
     <message>
         <source>Edit guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigér gæsternes tilladelser</translation>
     </message>
     <message>
         <source>Guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gæsternes tilladelser</translation>
     </message>
     <message>
         <source>Invite others</source>
@@ -5998,7 +5999,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Invite others · See guest list</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviter andre · Se gæsteliste</translation>
     </message>
     <message>
         <source>Modify event</source>
@@ -6017,34 +6018,34 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Sted</translation>
     </message>
 </context>
 <context>
     <name>orvu::EditorPeopleSection</name>
     <message>
         <source>Add people or a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj personer eller et lokale</translation>
     </message>
     <message>
         <source>Find a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Find et tidspunkt</translation>
     </message>
     <message>
         <source>Mark as optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Markér som valgfri</translation>
     </message>
     <message>
         <source>Optional attendee</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgfri deltager</translation>
     </message>
     <message>
         <source>Participants &amp; Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Deltagere &amp; lokaler</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personer</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -6052,7 +6053,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler</translation>
     </message>
 </context>
 <context>
@@ -6156,7 +6157,7 @@ At home on your desktop.</source>
     <name>orvu::EditorVideoSection</name>
     <message>
         <source>Add video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj videokonference</translation>
     </message>
     <message>
         <source>Connect Work/School Microsoft</source>
@@ -6164,7 +6165,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Work/School Microsoft for %1 to auto-create and sync Teams meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbind Microsoft (arbejde/skole) for %1 for automatisk at oprette og synkronisere Teams-møder.</translation>
     </message>
     <message>
         <source>Connect Zoom</source>
@@ -6172,15 +6173,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Zoom for %1 to auto-create and sync Zoom meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbind Zoom for %1 for automatisk at oprette og synkronisere Zoom-møder.</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbinder…</translation>
     </message>
     <message>
         <source>Meeting link</source>
-        <translation type="unfinished"></translation>
+        <translation>Mødelink</translation>
     </message>
 </context>
 <context>
@@ -6820,19 +6821,19 @@ At home on your desktop.</source>
     <name>orvu::FocusReportModel</name>
     <message>
         <source>%1 of break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pause</translation>
     </message>
     <message>
         <source>%1 of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fokus</translation>
     </message>
     <message>
         <source>%1% above your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % over dit gennemsnit for 7 dage</translation>
     </message>
     <message>
         <source>%1% below your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % under dit gennemsnit for 7 dage</translation>
     </message>
     <message>
         <source>Breaks</source>
@@ -6840,7 +6841,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Came back %1×</source>
-        <translation type="unfinished"></translation>
+        <translation>Kom tilbage %1×</translation>
     </message>
     <message>
         <source>Daily average</source>
@@ -7448,56 +7449,56 @@ At home on your desktop.</source>
     <name>orvu::ICSImport</name>
     <message numerus="yes">
         <source>%1 and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 og %Ln mere</numerusform>
+            <numerusform>%1 og %Ln mere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln post aflyser forekomster af gentagne begivenheder, som denne import ikke indeholder; der blev ikke tilføjet noget for den.</numerusform>
+            <numerusform>%Ln poster aflyser forekomster af gentagne begivenheder, som denne import ikke indeholder; der blev ikke tilføjet noget for dem.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln post ændrer forekomster af gentagne begivenheder, som denne import ikke indeholder; den blev tilføjet som en selvstændig begivenhed.</numerusform>
+            <numerusform>%Ln poster ændrer forekomster af gentagne begivenheder, som denne import ikke indeholder; de blev tilføjet som selvstændige begivenheder.</numerusform>
         </translation>
     </message>
     <message>
         <source>A file ends in the middle of an entry, which was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>En fil slutter midt i en post, som ikke blev importeret.</translation>
     </message>
     <message>
         <source>A file that could not be read was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>En fil, der ikke kunne læses, blev ikke importeret.</translation>
     </message>
     <message>
         <source>A file with an entry larger than 1 MB was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>En fil med en post større end 1 MB blev ikke importeret.</translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2 before the import stopped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tilføjede %L1 af %Ln begivenhed til %2, før importen stoppede.</numerusform>
+            <numerusform>Tilføjede %L1 af %Ln begivenheder til %2, før importen stoppede.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2; the import was cancelled.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tilføjede %L1 af %Ln begivenhed til %2; importen blev annulleret.</numerusform>
+            <numerusform>Tilføjede %L1 af %Ln begivenheder til %2; importen blev annulleret.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln events to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tilføjede %Ln begivenhed til %1.</numerusform>
+            <numerusform>Tilføjede %Ln begivenheder til %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -7510,19 +7511,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Choose a calendar that Orvu can edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en kalender, som Orvu kan redigere.</translation>
     </message>
     <message>
         <source>Connect or enable a calendar that Orvu can edit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbind eller aktivér en kalender, som Orvu kan redigere, og prøv så igen.</translation>
     </message>
     <message>
         <source>Couldn’t import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke importere .ics</translation>
     </message>
     <message>
         <source>Events marked as cancelled were not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begivenheder markeret som aflyst blev ikke importeret.</translation>
     </message>
     <message>
         <source>Import .ics File</source>
@@ -7530,7 +7531,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Imported .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerede .ics</translation>
     </message>
     <message>
         <source>One entry cancels an occurrence of a repeating event that this import does not hold; nothing was added for it.</source>
@@ -7542,19 +7543,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Only the first 10,000 events were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun de første 10.000 begivenheder blev importeret.</translation>
     </message>
     <message>
         <source>Orvu could not save the imported events. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu kunne ikke gemme de importerede begivenheder. Prøv igen.</translation>
     </message>
     <message>
         <source>Some events come more than once; only the latest copy of each was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nogle begivenheder forekommer mere end én gang; kun den seneste kopi af hver blev importeret.</translation>
     </message>
     <message>
         <source>Some repeat rules, reminders or guests could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nogle gentagelsesregler, påmindelser eller gæster kunne ikke importeres.</translation>
     </message>
     <message>
         <source>These repeating events were not imported, as their time zone matches none that Google Calendar knows: %1.</source>
@@ -7562,23 +7563,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne fil kunne ikke læses.</translation>
     </message>
     <message>
         <source>This file doesn’t contain any supported calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne fil indeholder ingen understøttede kalenderbegivenheder.</translation>
     </message>
     <message>
         <source>This file has an entry larger than 1 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne fil har en post større end 1 MB, mere end Orvu importerer.</translation>
     </message>
     <message>
         <source>This file holds only cancelled events, which are not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne fil indeholder kun aflyste begivenheder, som ikke importeres.</translation>
     </message>
     <message>
         <source>This file is larger than 10 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne fil er større end 10 MB, mere end Orvu importerer.</translation>
     </message>
     <message>
         <source>This repeating event was not imported, as its time zone matches none that Google Calendar knows: %1.</source>
@@ -7616,9 +7617,9 @@ At home on your desktop.</source>
     <name>orvu::ICSImportProgressSheet</name>
     <message numerus="yes">
         <source>Added %L1 of %Ln events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tilføjede %L1 af %Ln begivenhed</numerusform>
+            <numerusform>Tilføjede %L1 af %Ln begivenheder</numerusform>
         </translation>
     </message>
     <message>
@@ -7762,7 +7763,7 @@ At home on your desktop.</source>
     <message>
         <source>Ends in</source>
         <comment>label of the time zone the event ends in</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slutter i</translation>
     </message>
     <message>
         <source>Starts</source>
@@ -7771,7 +7772,7 @@ At home on your desktop.</source>
     <message>
         <source>Starts in</source>
         <comment>label of the time zone the event starts in</comment>
-        <translation type="unfinished"></translation>
+        <translation>Starter i</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7866,7 +7867,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Kept on this computer. Click to send it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemt på denne computer. Klik for at sende den nu.</translation>
     </message>
     <message>
         <source>Not saved — Retry</source>
@@ -7886,7 +7887,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Waiting for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter på Google</translation>
     </message>
 </context>
 <context>
@@ -8465,9 +8466,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Add %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tilføj %n minut</numerusform>
+            <numerusform>Tilføj %n minutter</numerusform>
         </translation>
     </message>
 </context>
@@ -8501,7 +8502,7 @@ At home on your desktop.</source>
     <message>
         <source>Free</source>
         <comment>button: release the rest of the block</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frigiv</translation>
     </message>
     <message>
         <source>Free the rest of the block?</source>
@@ -8536,16 +8537,16 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Extend by %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Forlæng med %1 til %n minut.</numerusform>
+            <numerusform>Forlæng med %1 til %n minutter.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Focus for %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fokusér i %1 til %n minut.</numerusform>
+            <numerusform>Fokusér i %1 til %n minutter.</numerusform>
         </translation>
     </message>
     <message>
@@ -8618,7 +8619,7 @@ At home on your desktop.</source>
     <name>orvu::ResponsivenessReportWindow</name>
     <message>
         <source>Orvu — Responsiveness Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu — Rapport om reaktionsevne</translation>
     </message>
 </context>
 <context>
@@ -8721,20 +8722,20 @@ At home on your desktop.</source>
     <name>orvu::SearchResultsListModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n past</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tidligere</numerusform>
+            <numerusform>%n tidligere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n upcoming</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kommende</numerusform>
+            <numerusform>%n kommende</numerusform>
         </translation>
     </message>
     <message>

@@ -239,12 +239,12 @@
         <translation>Widgets de escritorio…</translation>
     </message>
     <message>
-        <source>E&amp;vent</source>
-        <translation>Even&amp;to</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Terminar sesión</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nt</source>
+        <translation>Even&amp;to</translation>
     </message>
     <message>
         <source>Events of this calendar can&apos;t be cut.</source>
@@ -523,7 +523,7 @@
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu puede iniciarse sin ventana al iniciar sesión, para que los recordatorios de eventos lleguen aunque esté cerrado.</translation>
     </message>
     <message>
         <source>Run in the background at login</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>Run in the background at login?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Ejecutar en segundo plano al iniciar sesión?</translation>
     </message>
 </context>
 <context>
@@ -546,9 +546,9 @@
     </message>
     <message numerus="yes">
         <source>Couldn&apos;t access %n calendars in %1. Reconnect this Google account or turn those calendars off in the sidebar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo acceder a %n calendario en %1. Vuelve a conectar esta cuenta de Google o desactiva ese calendario en la barra lateral.</numerusform>
+            <numerusform>No se pudo acceder a %n calendarios en %1. Vuelve a conectar esta cuenta de Google o desactiva esos calendarios en la barra lateral.</numerusform>
         </translation>
     </message>
     <message>
@@ -742,11 +742,11 @@
     <name>DeveloperMenu</name>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollador</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimental</translation>
     </message>
     <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
@@ -786,7 +786,7 @@
     </message>
     <message>
         <source>Week Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizador de semana</translation>
     </message>
 </context>
 <context>
@@ -958,9 +958,9 @@
     <name>EventContextMenu</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message>
@@ -1067,11 +1067,11 @@
     </message>
     <message>
         <source>Declined because I am out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazado porque estoy fuera de la oficina</translation>
     </message>
     <message>
         <source>Declined because I need to focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazado porque necesito concentrarme</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -1087,23 +1087,23 @@
     </message>
     <message>
         <source>Orvu couldn’t load the Focus Time series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu no pudo cargar la serie de Tiempo de concentración. No se guardó ningún cambio.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Out of Office series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu no pudo cargar la serie de Fuera de la oficina. No se guardó ningún cambio.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Working Location series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu no pudo cargar la serie de Ubicación de trabajo. No se guardó ningún cambio.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the birthday series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu no pudo cargar la serie de cumpleaños. No se guardó ningún cambio.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the complete recurring series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu no pudo cargar la serie recurrente completa. No se guardó ningún cambio.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the recurring series. No changes were saved.</source>
@@ -1111,7 +1111,7 @@
     </message>
     <message>
         <source>Other location</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra ubicación</translation>
     </message>
     <message>
         <source>Out of Office</source>
@@ -1224,7 +1224,7 @@
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir tarea</translation>
     </message>
     <message>
         <source>Private</source>
@@ -1232,7 +1232,7 @@
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar bloque</translation>
     </message>
     <message>
         <source>Stop Focus Block</source>
@@ -1259,11 +1259,11 @@
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminó el bloque de concentración</translation>
     </message>
     <message>
         <source>Focus: %1 · until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración: %1 · hasta las %2</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Created as a busy block — this calendar doesn&apos;t allow Focus Time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se creó como bloque ocupado: este calendario no permite Tiempo de concentración.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1282,14 +1282,14 @@
     </message>
     <message numerus="yes">
         <source>Delete %n upcoming blocks too?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar también %n bloque próximo?</numerusform>
+            <numerusform>¿Eliminar también %n bloques próximos?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete the %1 block too?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar también el bloque de %1?</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1305,22 +1305,22 @@
     </message>
     <message numerus="yes">
         <source>Remove %n upcoming blocks?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Quitar %n bloque próximo?</numerusform>
+            <numerusform>¿Quitar %n bloques próximos?</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove the %1 block?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar el bloque de %1?</translation>
     </message>
     <message>
         <source>“%1” is done. Its upcoming Focus time stays on your calendar unless you remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” está terminada. Su próximo tiempo de concentración se queda en tu calendario a menos que lo quites.</translation>
     </message>
     <message>
         <source>“%1” was deleted. Its upcoming Focus time stays on your calendar unless you delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” se eliminó. Su próximo tiempo de concentración se queda en tu calendario a menos que lo elimines.</translation>
     </message>
 </context>
 <context>
@@ -1334,7 +1334,7 @@
     <name>FocusPlanning</name>
     <message>
         <source> (now </source>
-        <translation type="unfinished"></translation>
+        <translation> (ahora </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
@@ -1345,11 +1345,11 @@
     </message>
     <message>
         <source>. Drag a wider range.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Arrastra un intervalo más amplio.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las invitaciones en conflicto</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -1357,15 +1357,15 @@
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque ocupado</translation>
     </message>
     <message>
         <source>Busy with </source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupado con </translation>
     </message>
     <message>
         <source>Do not decline</source>
-        <translation type="unfinished"></translation>
+        <translation>No rechazar</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1381,30 +1381,30 @@
     </message>
     <message>
         <source>New conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevas invitaciones en conflicto</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendar</translation>
     </message>
     <message>
         <source>Schedule %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendar %1</translation>
     </message>
     <message numerus="yes">
         <source>Schedule %n Blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Agendar %n bloque</numerusform>
+            <numerusform>Agendar %n bloques</numerusform>
         </translation>
     </message>
     <message>
         <source>Skips </source>
-        <translation type="unfinished"></translation>
+        <translation>Omite </translation>
     </message>
     <message>
         <source>Starts </source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza </translation>
     </message>
     <message>
         <source>Today</source>
@@ -1423,15 +1423,15 @@
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear %1</translation>
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque ocupado</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -1443,7 +1443,7 @@
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1451,15 +1451,15 @@
     </message>
     <message>
         <source>Focus Time · declines new invites</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de concentración · rechaza invitaciones nuevas</translation>
     </message>
     <message>
         <source>Move to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a %1</translation>
     </message>
     <message>
         <source>Other time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra hora…</translation>
     </message>
     <message>
         <source>Start Pomodoro automatically</source>
@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuándo</translation>
     </message>
 </context>
 <context>
@@ -1489,9 +1489,9 @@
     <name>Grids</name>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n evento de todo el día más</numerusform>
+            <numerusform>%n eventos de todo el día más</numerusform>
         </translation>
     </message>
     <message>
@@ -1776,7 +1776,7 @@
     <name>MainWindow</name>
     <message>
         <source>Calendar could not refresh. Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar el calendario. Reintentar</translation>
     </message>
     <message>
         <source>Connect a Google account to add a calendar.</source>
@@ -1784,7 +1784,7 @@
     </message>
     <message>
         <source>Import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar .ics</translation>
     </message>
     <message>
         <source>Opening your calendar…</source>
@@ -1838,9 +1838,9 @@
     <name>MainWindowBlocking</name>
     <message numerus="yes">
         <source>Block %n events?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Bloquear %n evento?</numerusform>
+            <numerusform>¿Bloquear %n eventos?</numerusform>
         </translation>
     </message>
     <message>
@@ -1861,9 +1861,9 @@
     </message>
     <message numerus="yes">
         <source>This creates %n new events in “%1”.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esto crea %n evento nuevo en “%1”.</numerusform>
+            <numerusform>Esto crea %n eventos nuevos en “%1”.</numerusform>
         </translation>
     </message>
 </context>
@@ -1990,7 +1990,7 @@
     </message>
     <message>
         <source>Join Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a la llamada</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -1998,19 +1998,19 @@
     </message>
     <message>
         <source>New invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva invitación</translation>
     </message>
     <message>
         <source>Running late (5 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Llego tarde (5 min)</translation>
     </message>
     <message>
         <source>Snooze 15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer 15 min</translation>
     </message>
     <message>
         <source>Snooze 5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer 5 min</translation>
     </message>
     <message>
         <source>Time to leave</source>
@@ -2018,11 +2018,11 @@
     </message>
     <message>
         <source>Upcoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima llamada</translation>
     </message>
     <message>
         <source>Upcoming event</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo evento</translation>
     </message>
 </context>
 <context>
@@ -2033,16 +2033,16 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n calendario</numerusform>
+            <numerusform>%1 de %n calendarios</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n calendario</numerusform>
+            <numerusform>%n calendarios</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2058,35 +2058,35 @@
     </message>
     <message>
         <source>Add your calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrega tu calendario</translation>
     </message>
     <message>
         <source>By continuing, you agree to our</source>
-        <translation type="unfinished"></translation>
+        <translation>Al continuar, aceptas nuestros</translation>
     </message>
     <message>
         <source>Checking invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisando invitaciones</translation>
     </message>
     <message>
         <source>Choose how Orvu helps you. You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige cómo te ayuda Orvu. Puedes cambiar esta configuración más tarde.</translation>
     </message>
     <message>
         <source>Connect Google Calendar from the sidebar to see and add your events. Choose how Orvu helps you; you can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta Google Calendar desde la barra lateral para ver y agregar tus eventos. Elige cómo te ayuda Orvu; puedes cambiar esta configuración más tarde.</translation>
     </message>
     <message>
         <source>Connect once to see your events and get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctate una vez para ver tus eventos y comenzar.</translation>
     </message>
     <message>
         <source>Connect your account. You&apos;re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta tu cuenta. Ya estás listo.</translation>
     </message>
     <message>
         <source>Connecting to Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con Google</translation>
     </message>
     <message>
         <source>Contacts</source>
@@ -2098,15 +2098,15 @@
     </message>
     <message>
         <source>Continue as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar como %1</translation>
     </message>
     <message>
         <source>Continue as Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar como cuenta de Google</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar con Google</translation>
     </message>
     <message>
         <source>Crash and hang reports without your account, device name or calendar data. Off by default.</source>
@@ -2114,7 +2114,7 @@
     </message>
     <message>
         <source>Don&apos;t miss upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>No te pierdas los próximos eventos.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2122,55 +2122,55 @@
     </message>
     <message>
         <source>Downloading your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando tus calendarios</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Enable Contacts access in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa el acceso a Contactos en Configuración.</translation>
     </message>
     <message>
         <source>Enable notifications for Orvu in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa las notificaciones de Orvu en Configuración.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Faster Calendar Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones del calendario más rápidas</translation>
     </message>
     <message>
         <source>Faster calendar updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones del calendario más rápidas</translation>
     </message>
     <message>
         <source>Find people in your Contacts app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuentra personas en tu app de Contactos.</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Comenzar</translation>
     </message>
     <message>
         <source>Get changes from Google right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibe los cambios de Google al instante.</translation>
     </message>
     <message>
         <source>Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Calendar</translation>
     </message>
     <message>
         <source>Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta de Google</translation>
     </message>
     <message>
         <source>Google notifies our server to wake your computer. Events sync directly from Google.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google avisa a nuestro servidor para activar tu computadora. Los eventos se sincronizan directamente desde Google.</translation>
     </message>
     <message>
         <source>Google sign-in tokens are stored on your device.</source>
@@ -2178,23 +2178,23 @@
     </message>
     <message>
         <source>Looking for your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando tus calendarios</translation>
     </message>
     <message>
         <source>Meeting reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios de reuniones</translation>
     </message>
     <message>
         <source>No IP, account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin IP ni datos de cuenta o calendario. Desactivado de forma predeterminada.</translation>
     </message>
     <message>
         <source>No account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos de cuenta ni de calendario. Desactivado de forma predeterminada.</translation>
     </message>
     <message>
         <source>No calendar is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún calendario conectado</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -2202,7 +2202,7 @@
     </message>
     <message>
         <source>Notifications are off</source>
-        <translation type="unfinished"></translation>
+        <translation>Las notificaciones están desactivadas</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -2210,7 +2210,7 @@
     </message>
     <message>
         <source>Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidad.</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2226,15 +2226,15 @@
     </message>
     <message>
         <source>Show reminders and invitation updates on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra recordatorios y novedades de invitaciones en este dispositivo.</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir por ahora</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo salió mal.</translation>
     </message>
     <message>
         <source>Terms of Service</source>
@@ -2242,27 +2242,27 @@
     </message>
     <message>
         <source>The calendar refresh did not finish. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización del calendario no terminó. Revisa tu conexión y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>View and manage your calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta y administra los eventos de tu calendario.</translation>
     </message>
     <message>
         <source>Welcome to Orvu</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Orvu</translation>
     </message>
     <message>
         <source>You can also skip this step and use Orvu without an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>También puedes omitir este paso y usar Orvu sin una cuenta.</translation>
     </message>
     <message>
         <source>You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes cambiar esta configuración más tarde.</translation>
     </message>
     <message>
         <source>Your Google Calendar, at home on your desktop.</source>
@@ -2271,15 +2271,16 @@
     <message>
         <source>Your Google Calendar.
 At home on your desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu Google Calendar.
+Como en casa en tu escritorio.</translation>
     </message>
     <message>
         <source>Your calendar is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu calendario está listo</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
 </context>
 <context>
@@ -2365,7 +2366,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Create this event and invite its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Crear este evento e invitar a sus invitados?</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -2573,7 +2574,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Update this event and notify its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Actualizar este evento y avisar a sus invitados?</translation>
     </message>
     <message>
         <source>You can’t change this event. Only its organizer can edit it.</source>
@@ -2588,13 +2589,13 @@ At home on your desktop.</source>
     <name>OrvuCli</name>
     <message>
         <source>%1 (invitation)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (invitación)</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
         </translation>
     </message>
     <message>
@@ -2607,27 +2608,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Also draw the answer’s snippet into the PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar también el fragmento de la respuesta en el archivo PNG</translation>
     </message>
     <message>
         <source>Also show the answer as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar también la respuesta como notificación de escritorio</translation>
     </message>
     <message>
         <source>Also show the day’s sentence as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar también la frase del día como notificación de escritorio</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
-        <translation type="unfinished"></translation>
+        <translation>Responder para este momento (ISO 8601 con zona) en lugar de ahora</translation>
     </message>
     <message>
         <source>Asked Orvu to show its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pidió a Orvu que mostrara su ventana.</translation>
     </message>
     <message>
         <source>Asked Orvu to show the event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pidió a Orvu que mostrara el evento.</translation>
     </message>
     <message>
         <source>Calendars</source>
@@ -2635,15 +2636,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos:</translation>
     </message>
     <message>
         <source>Create Calendar Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear evento de calendario</translation>
     </message>
     <message>
         <source>Creates an event in Orvu, with guests, a repeat rule or a place</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un evento en Orvu, con invitados, una regla de repetición o un lugar</translation>
     </message>
     <message>
         <source>Delete Event</source>
@@ -2651,27 +2652,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Draw the PNG at N pixels a point (1 to 4; 1 when absent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar el PNG a N píxeles por punto (de 1 a 4; 1 si se omite)</translation>
     </message>
     <message>
         <source>Draw the PNG in dark colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar el PNG en colores oscuros</translation>
     </message>
     <message>
         <source>Draw the snippet’s buttons in the PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar los botones del fragmento en el PNG</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence hoy</translation>
     </message>
     <message>
         <source>End the options</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar las opciones</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de salida: 0 hecho, 1 falló (también si Orvu no se está ejecutando), 2 uso incorrecto.</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -2679,11 +2680,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Free Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo libre</translation>
     </message>
     <message>
         <source>Go ahead without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar sin preguntar</translation>
     </message>
     <message>
         <source>Join Meeting</source>
@@ -2691,30 +2692,30 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>List your calendars (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar tus calendarios (según lo último que guardó Orvu; funciona con Orvu cerrado)</translation>
     </message>
     <message>
         <source>No event matches ‘%1’.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún evento coincide con ‘%1’.</translation>
     </message>
     <message numerus="yes">
         <source>No saved events have the ids %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ningún evento guardado tiene el id %1.</numerusform>
+            <numerusform>Ningún evento guardado tiene los ids %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>No upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay próximos eventos.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cambió nada.</translation>
     </message>
     <message>
         <source>Open Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir evento</translation>
     </message>
     <message>
         <source>Open Orvu</source>
@@ -2722,23 +2723,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>Orvu did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu no respondió a tiempo.</translation>
     </message>
     <message>
         <source>Orvu gave an answer this orvu-cli cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu dio una respuesta que este orvu-cli no puede leer.</translation>
     </message>
     <message>
         <source>Orvu is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu no se está ejecutando.</translation>
     </message>
     <message>
         <source>Print results as JSON, failures as a JSON error object</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir los resultados como JSON y los fallos como un objeto de error JSON</translation>
     </message>
     <message>
         <source>Quick Add</source>
@@ -2750,7 +2751,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Schedule Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendar evento</translation>
     </message>
     <message>
         <source>Show My Availability</source>
@@ -2758,23 +2759,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Show the free slots of the coming days</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los espacios libres de los próximos días</translation>
     </message>
     <message>
         <source>Show the version</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la versión</translation>
     </message>
     <message>
         <source>Show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ayuda</translation>
     </message>
     <message>
         <source>Show this help; COMMAND --help shows a command&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ayuda; COMANDO --help muestra la de un comando</translation>
     </message>
     <message>
         <source>Show today’s events (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los eventos de hoy (según lo último que guardó Orvu; funciona con Orvu cerrado)</translation>
     </message>
     <message>
         <source>Start Focus</source>
@@ -2782,11 +2783,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Start a focus session on the pomodoro timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar una sesión de concentración en el temporizador Pomodoro</translation>
     </message>
     <message>
         <source>Stop Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener concentración</translation>
     </message>
     <message>
         <source>Task Lists</source>
@@ -2794,23 +2795,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>The answer could not be shown as a notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mostrar la respuesta como notificación.</translation>
     </message>
     <message>
         <source>The picture could not be written to ‘%1’ (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la imagen en ‘%1’ (%2).</translation>
     </message>
     <message>
         <source>This answer has no snippet this orvu-cli can draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta respuesta no tiene ningún fragmento que este orvu-cli pueda dibujar.</translation>
     </message>
     <message>
         <source>This answer has no snippet to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta respuesta no tiene ningún fragmento que dibujar.</translation>
     </message>
     <message>
         <source>This orvu-cli cannot draw pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este orvu-cli no puede dibujar imágenes.</translation>
     </message>
     <message>
         <source>Upcoming Events</source>
@@ -2818,78 +2819,78 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>end after N events</source>
-        <translation type="unfinished"></translation>
+        <translation>terminar después de N eventos</translation>
     </message>
     <message>
         <source>end on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>terminar este día</translation>
     </message>
     <message>
         <source>events takes --search or ids, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>events acepta --search o ids, no ambos</translation>
     </message>
     <message>
         <source>every N days, weeks, months or years</source>
-        <translation type="unfinished"></translation>
+        <translation>cada N días, semanas, meses o años</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ningún comando</translation>
     </message>
     <message>
         <source>repeat the event</source>
-        <translation type="unfinished"></translation>
+        <translation>repetir el evento</translation>
     </message>
     <message>
         <source>the same as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>igual que %1</translation>
     </message>
     <message>
         <source>the weekdays a weekly event falls on</source>
-        <translation type="unfinished"></translation>
+        <translation>los días de la semana en que cae un evento semanal</translation>
     </message>
     <message>
         <source>unknown command ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconocido ‘%1’</translation>
     </message>
     <message>
         <source>unknown option ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida ‘%1’</translation>
     </message>
     <message>
         <source>where the event takes place</source>
-        <translation type="unfinished"></translation>
+        <translation>dónde tiene lugar el evento</translation>
     </message>
 </context>
 <context>
     <name>OrvuCore</name>
     <message>
         <source>%lld min before</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld min antes</translation>
     </message>
     <message>
         <source>%lld no</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld no</translation>
     </message>
     <message>
         <source>%lld yes</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld sí</translation>
     </message>
     <message>
         <source>%lldh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld h</translation>
     </message>
     <message>
         <source>%lldh %lldm before</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld h %lld min antes</translation>
     </message>
     <message>
         <source>%lldh %lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld h %lld min</translation>
     </message>
     <message>
         <source>%lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld min</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
@@ -2900,9 +2901,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n days before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día antes</numerusform>
+            <numerusform>%n días antes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2914,52 +2915,52 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n hours before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora antes</numerusform>
+            <numerusform>%n horas antes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto antes</numerusform>
+            <numerusform>%n minutos antes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seats</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lugar</numerusform>
+            <numerusform>%n lugares</numerusform>
         </translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 día antes</translation>
     </message>
     <message>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora antes</translation>
     </message>
     <message>
         <source>1 minute before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto antes</translation>
     </message>
     <message>
         <source>1 week before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semana antes</translation>
     </message>
     <message>
         <source>2 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 días antes</translation>
     </message>
     <message>
         <source>2 hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 horas antes</translation>
     </message>
     <message>
         <source>API error (%lld): %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de API (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
@@ -2967,27 +2968,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>At time of event</source>
-        <translation type="unfinished"></translation>
+        <translation>A la hora del evento</translation>
     </message>
     <message>
         <source>Authentication failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autenticación: %@</translation>
     </message>
     <message>
         <source>Awaiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente</translation>
     </message>
     <message>
         <source>Banana</source>
-        <translation type="unfinished"></translation>
+        <translation>Plátano</translation>
     </message>
     <message>
         <source>Basil</source>
-        <translation type="unfinished"></translation>
+        <translation>Albahaca</translation>
     </message>
     <message>
         <source>Blueberry</source>
-        <translation type="unfinished"></translation>
+        <translation>Arándano</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -2999,19 +3000,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa tu conexión a internet y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Data error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de datos: %@</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días</translation>
     </message>
     <message>
         <source>Flamingo</source>
-        <translation type="unfinished"></translation>
+        <translation>Flamenco</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -3019,11 +3020,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Grape</source>
-        <translation type="unfinished"></translation>
+        <translation>Uva</translation>
     </message>
     <message>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafito</translation>
     </message>
     <message>
         <source>Home</source>
@@ -3035,7 +3036,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavanda</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -3043,11 +3044,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Network error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red: %@</translation>
     </message>
     <message>
         <source>No</source>
@@ -3059,27 +3060,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera de la oficina</translation>
     </message>
     <message>
         <source>Peacock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavo real</translation>
     </message>
     <message>
         <source>Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a iniciar sesión.</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvia</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sincronización: %@</translation>
     </message>
     <message>
         <source>Tangerine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandarina</translation>
     </message>
     <message>
         <source>Today</source>
@@ -3087,7 +3088,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomate</translation>
     </message>
     <message>
         <source>Tomorrow</source>
@@ -3095,19 +3096,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Too many requests. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas solicitudes. Vuelve a intentarlo más tarde.</translation>
     </message>
     <message>
         <source>Try refreshing manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenta actualizar manualmente.</translation>
     </message>
     <message>
         <source>Unknown error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido: %@</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Videollamada</translation>
     </message>
     <message>
         <source>Working location</source>
@@ -3119,7 +3120,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayer</translation>
     </message>
 </context>
 <context>
@@ -3130,7 +3131,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rate limit exceeded. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se superó el límite de solicitudes. Vuelve a intentarlo más tarde.</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -3153,15 +3154,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1, %2. Next is %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. El siguiente es %3 a las %4.</translation>
     </message>
     <message>
         <source>%1, %2. You&apos;re in %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Estás en %3 hasta las %4.</translation>
     </message>
     <message>
         <source>%1–%2</source>
@@ -3169,44 +3170,44 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n calendario</numerusform>
+            <numerusform>%n calendarios</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n evento</numerusform>
+            <numerusform>%n eventos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n evento hoy</numerusform>
+            <numerusform>%n eventos hoy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>queda %n</numerusform>
+            <numerusform>quedan %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slots</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n espacio</numerusform>
+            <numerusform>%n espacios</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarea para hoy</numerusform>
+            <numerusform>%n tareas para hoy</numerusform>
         </translation>
     </message>
     <message>
@@ -3279,9 +3280,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Focus started for %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Concentración iniciada por %n minuto.</numerusform>
+            <numerusform>Concentración iniciada por %n minutos.</numerusform>
         </translation>
     </message>
     <message>
@@ -3310,9 +3311,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>No %1-minute slots found in the next %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se encontraron espacios de %1 minutos en el próximo %n día.</numerusform>
+            <numerusform>No se encontraron espacios de %1 minutos en los próximos %n días.</numerusform>
         </translation>
     </message>
     <message>
@@ -3448,11 +3449,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Calendar data is not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos del calendario todavía no están listos.</translation>
     </message>
     <message>
         <source>Connect a calendar account before running this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta una cuenta de calendario antes de ejecutar esta operación.</translation>
     </message>
     <message>
         <source>Connect to the internet and try again.</source>
@@ -3467,20 +3468,20 @@ At home on your desktop.</source>
     <name>OrvuUI</name>
     <message>
         <source>%lld min left</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedan %lld min</translation>
     </message>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n evento de todo el día más</numerusform>
+            <numerusform>%n eventos de todo el día más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarea más</numerusform>
+            <numerusform>%n tareas más</numerusform>
         </translation>
     </message>
     <message>
@@ -3529,9 +3530,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>I&apos;m running ~%n minutes late.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Llego alrededor de %n minuto tarde.</numerusform>
+            <numerusform>Llego unos %n minutos tarde.</numerusform>
         </translation>
     </message>
     <message>
@@ -3576,7 +3577,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>System Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del sistema</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -3600,7 +3601,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>location</source>
@@ -3729,19 +3730,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Break Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Terminó el descanso!</translation>
     </message>
     <message>
         <source>Focus Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Concentración completada!</translation>
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminó el bloque de concentración</translation>
     </message>
     <message>
         <source>Great work! Take a %1-minute break.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Buen trabajo! Toma un descanso de %1 minutos.</translation>
     </message>
     <message>
         <source>Mark Done</source>
@@ -3749,7 +3750,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Next: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente: %1 a las %2</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3842,7 +3843,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Back to Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a concentrarse</translation>
     </message>
     <message>
         <source>Break</source>
@@ -4001,7 +4002,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimental</translation>
     </message>
     <message>
         <source>Export Report</source>
@@ -4033,7 +4034,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Week renderer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizador de semana:</translation>
     </message>
 </context>
 <context>
@@ -4239,7 +4240,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Could Not Connect Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar Google Calendar</translation>
     </message>
     <message>
         <source>Finish signing in to Google in your browser. Orvu continues here once you are done.</source>
@@ -4289,7 +4290,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Demo mode shows made-up tasks: they can’t be opened in Google Tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo de demostración muestra tareas ficticias: no se pueden abrir en Google Tasks.</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -4301,7 +4302,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Google hasn’t given this task a page in Google Tasks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google todavía no le ha dado a esta tarea una página en Google Tasks.</translation>
     </message>
     <message>
         <source>Length</source>
@@ -4329,7 +4330,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir tarea</translation>
     </message>
     <message>
         <source>Open in Google Tasks</source>
@@ -4337,7 +4338,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar bloque</translation>
     </message>
     <message>
         <source>Remove time</source>
@@ -4345,7 +4346,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer</translation>
     </message>
     <message>
         <source>Set time…</source>
@@ -4357,7 +4358,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Task time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de la tarea</translation>
     </message>
     <message>
         <source>The time of “%1” could not be saved.</source>
@@ -4369,7 +4370,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This time stays in Orvu. Google Tasks stores only the date, so the task still shows as all-day everywhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta hora se queda en Orvu. Google Tasks solo guarda la fecha, así que la tarea sigue apareciendo como de todo el día en los demás lugares.</translation>
     </message>
     <message>
         <source>“%1” could not be saved, so nothing was sent to Google.</source>
@@ -4417,13 +4418,13 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n para hoy</numerusform>
+            <numerusform>%n para hoy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4435,9 +4436,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n to catch up</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n atrasada</numerusform>
+            <numerusform>%n atrasadas</numerusform>
         </translation>
     </message>
     <message>
@@ -4458,7 +4459,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Couldn&apos;t add the task.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo agregar la tarea.</translation>
     </message>
     <message>
         <source>Delete task</source>
@@ -5398,11 +5399,11 @@ At home on your desktop.</source>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
         <source>%1 changes wait for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cambios esperan a Google</translation>
     </message>
     <message>
         <source>1 change waits for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cambio espera a Google</translation>
     </message>
     <message>
         <source>Loading history...</source>
@@ -5422,7 +5423,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus cambios se guardan en esta computadora y se envían a Google cuando se pueda conectar.</translation>
     </message>
 </context>
 <context>
@@ -5444,9 +5445,9 @@ At home on your desktop.</source>
     <name>orvu::CalendarsSettingsTab</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message>
@@ -5871,19 +5872,19 @@ At home on your desktop.</source>
     <name>orvu::DeveloperMenuController</name>
     <message>
         <source>Diagnostics disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico desactivado</translation>
     </message>
     <message>
         <source>Diagnostics test crash starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando falla de prueba de diagnóstico</translation>
     </message>
     <message>
         <source>Diagnostics test hang completed; check %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de prueba de diagnóstico completado; revisa %1</translation>
     </message>
     <message>
         <source>Diagnostics test hang starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando bloqueo de prueba de diagnóstico</translation>
     </message>
 </context>
 <context>
@@ -5894,11 +5895,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta</translation>
     </message>
     <message>
         <source>Custom alerts replace the calendar default with the current default alerts plus your additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las alertas personalizadas reemplazan las del calendario con las alertas predeterminadas actuales más las que agregues.</translation>
     </message>
     <message>
         <source>Custom…</source>
@@ -5917,7 +5918,7 @@ At home on your desktop.</source>
     <name>orvu::EditorAutoDeclineSection</name>
     <message>
         <source>Automatically decline meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazar reuniones automáticamente</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -5929,15 +5930,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Do Not Disturb in Google Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>No molestar en Google Chat</translation>
     </message>
     <message>
         <source>New and existing meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reuniones nuevas y existentes</translation>
     </message>
     <message>
         <source>Only new meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo reuniones nuevas</translation>
     </message>
 </context>
 <context>
@@ -5975,7 +5976,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Edit description</source>
@@ -5986,11 +5987,11 @@ At home on your desktop.</source>
     <name>orvu::EditorGuestPermissionsSection</name>
     <message>
         <source>Edit guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar permisos de los invitados</translation>
     </message>
     <message>
         <source>Guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos de los invitados</translation>
     </message>
     <message>
         <source>Invite others</source>
@@ -5998,7 +5999,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Invite others · See guest list</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitar a otros · Ver lista de invitados</translation>
     </message>
     <message>
         <source>Modify event</source>
@@ -6017,34 +6018,34 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
 </context>
 <context>
     <name>orvu::EditorPeopleSection</name>
     <message>
         <source>Add people or a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar personas o una sala</translation>
     </message>
     <message>
         <source>Find a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un horario</translation>
     </message>
     <message>
         <source>Mark as optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como opcional</translation>
     </message>
     <message>
         <source>Optional attendee</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente opcional</translation>
     </message>
     <message>
         <source>Participants &amp; Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Participantes y salas</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -6052,7 +6053,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Salas</translation>
     </message>
 </context>
 <context>
@@ -6156,7 +6157,7 @@ At home on your desktop.</source>
     <name>orvu::EditorVideoSection</name>
     <message>
         <source>Add video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar videoconferencia</translation>
     </message>
     <message>
         <source>Connect Work/School Microsoft</source>
@@ -6164,7 +6165,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Work/School Microsoft for %1 to auto-create and sync Teams meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta Microsoft (trabajo o escuela) para %1 para crear y sincronizar automáticamente reuniones de Teams.</translation>
     </message>
     <message>
         <source>Connect Zoom</source>
@@ -6172,15 +6173,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Zoom for %1 to auto-create and sync Zoom meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta Zoom para %1 para crear y sincronizar automáticamente reuniones de Zoom.</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando…</translation>
     </message>
     <message>
         <source>Meeting link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace de la reunión</translation>
     </message>
 </context>
 <context>
@@ -6820,19 +6821,19 @@ At home on your desktop.</source>
     <name>orvu::FocusReportModel</name>
     <message>
         <source>%1 of break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de descanso</translation>
     </message>
     <message>
         <source>%1 of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de concentración</translation>
     </message>
     <message>
         <source>%1% above your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% por encima de tu promedio de 7 días</translation>
     </message>
     <message>
         <source>%1% below your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% por debajo de tu promedio de 7 días</translation>
     </message>
     <message>
         <source>Breaks</source>
@@ -6840,7 +6841,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Came back %1×</source>
-        <translation type="unfinished"></translation>
+        <translation>Regresaste %1×</translation>
     </message>
     <message>
         <source>Daily average</source>
@@ -7448,56 +7449,56 @@ At home on your desktop.</source>
     <name>orvu::ICSImport</name>
     <message numerus="yes">
         <source>%1 and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 y %Ln más</numerusform>
+            <numerusform>%1 y %Ln más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln entrada cancela repeticiones de eventos recurrentes que esta importación no contiene; no se agregó nada por ella.</numerusform>
+            <numerusform>%Ln entradas cancelan repeticiones de eventos recurrentes que esta importación no contiene; no se agregó nada por ellas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln entrada cambia repeticiones de eventos recurrentes que esta importación no contiene; se agregó como un evento independiente.</numerusform>
+            <numerusform>%Ln entradas cambian repeticiones de eventos recurrentes que esta importación no contiene; se agregaron como eventos independientes.</numerusform>
         </translation>
     </message>
     <message>
         <source>A file ends in the middle of an entry, which was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo termina a mitad de una entrada, que no se importó.</translation>
     </message>
     <message>
         <source>A file that could not be read was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importó un archivo que no se pudo leer.</translation>
     </message>
     <message>
         <source>A file with an entry larger than 1 MB was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importó un archivo con una entrada de más de 1 MB.</translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2 before the import stopped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se agregaron %L1 de %Ln evento a %2 antes de que se detuviera la importación.</numerusform>
+            <numerusform>Se agregaron %L1 de %Ln eventos a %2 antes de que se detuviera la importación.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2; the import was cancelled.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se agregaron %L1 de %Ln evento a %2; se canceló la importación.</numerusform>
+            <numerusform>Se agregaron %L1 de %Ln eventos a %2; se canceló la importación.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln events to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se agregó %Ln evento a %1.</numerusform>
+            <numerusform>Se agregaron %Ln eventos a %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -7510,19 +7511,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Choose a calendar that Orvu can edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un calendario que Orvu pueda editar.</translation>
     </message>
     <message>
         <source>Connect or enable a calendar that Orvu can edit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta o activa un calendario que Orvu pueda editar y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Couldn’t import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar el .ics</translation>
     </message>
     <message>
         <source>Events marked as cancelled were not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importaron los eventos marcados como cancelados.</translation>
     </message>
     <message>
         <source>Import .ics File</source>
@@ -7530,7 +7531,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Imported .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importó el .ics</translation>
     </message>
     <message>
         <source>One entry cancels an occurrence of a repeating event that this import does not hold; nothing was added for it.</source>
@@ -7542,19 +7543,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Only the first 10,000 events were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se importaron los primeros 10,000 eventos.</translation>
     </message>
     <message>
         <source>Orvu could not save the imported events. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu no pudo guardar los eventos importados. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Some events come more than once; only the latest copy of each was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos eventos aparecen más de una vez; solo se importó la copia más reciente de cada uno.</translation>
     </message>
     <message>
         <source>Some repeat rules, reminders or guests could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron importar algunas reglas de repetición, recordatorios o invitados.</translation>
     </message>
     <message>
         <source>These repeating events were not imported, as their time zone matches none that Google Calendar knows: %1.</source>
@@ -7562,23 +7563,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer este archivo.</translation>
     </message>
     <message>
         <source>This file doesn’t contain any supported calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no contiene ningún evento de calendario compatible.</translation>
     </message>
     <message>
         <source>This file has an entry larger than 1 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo tiene una entrada de más de 1 MB, más de lo que importa Orvu.</translation>
     </message>
     <message>
         <source>This file holds only cancelled events, which are not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo solo contiene eventos cancelados, que no se importan.</translation>
     </message>
     <message>
         <source>This file is larger than 10 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo ocupa más de 10 MB, más de lo que importa Orvu.</translation>
     </message>
     <message>
         <source>This repeating event was not imported, as its time zone matches none that Google Calendar knows: %1.</source>
@@ -7616,9 +7617,9 @@ At home on your desktop.</source>
     <name>orvu::ICSImportProgressSheet</name>
     <message numerus="yes">
         <source>Added %L1 of %Ln events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se agregaron %L1 de %Ln evento</numerusform>
+            <numerusform>Se agregaron %L1 de %Ln eventos</numerusform>
         </translation>
     </message>
     <message>
@@ -7762,7 +7763,7 @@ At home on your desktop.</source>
     <message>
         <source>Ends in</source>
         <comment>label of the time zone the event ends in</comment>
-        <translation type="unfinished"></translation>
+        <translation>Termina en</translation>
     </message>
     <message>
         <source>Starts</source>
@@ -7771,7 +7772,7 @@ At home on your desktop.</source>
     <message>
         <source>Starts in</source>
         <comment>label of the time zone the event starts in</comment>
-        <translation type="unfinished"></translation>
+        <translation>Empieza en</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7866,7 +7867,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Kept on this computer. Click to send it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en esta computadora. Haz clic para enviarlo ahora.</translation>
     </message>
     <message>
         <source>Not saved — Retry</source>
@@ -7886,7 +7887,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Waiting for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a Google</translation>
     </message>
 </context>
 <context>
@@ -8465,9 +8466,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Add %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Agregar %n minuto</numerusform>
+            <numerusform>Agregar %n minutos</numerusform>
         </translation>
     </message>
 </context>
@@ -8501,7 +8502,7 @@ At home on your desktop.</source>
     <message>
         <source>Free</source>
         <comment>button: release the rest of the block</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liberar</translation>
     </message>
     <message>
         <source>Free the rest of the block?</source>
@@ -8536,16 +8537,16 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Extend by %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Extiende entre %1 y %n minuto.</numerusform>
+            <numerusform>Extiende entre %1 y %n minutos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Focus for %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Concéntrate entre %1 y %n minuto.</numerusform>
+            <numerusform>Concéntrate entre %1 y %n minutos.</numerusform>
         </translation>
     </message>
     <message>
@@ -8618,7 +8619,7 @@ At home on your desktop.</source>
     <name>orvu::ResponsivenessReportWindow</name>
     <message>
         <source>Orvu — Responsiveness Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu — Informe de capacidad de respuesta</translation>
     </message>
 </context>
 <context>
@@ -8721,20 +8722,20 @@ At home on your desktop.</source>
     <name>orvu::SearchResultsListModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n past</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pasado</numerusform>
+            <numerusform>%n pasados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n upcoming</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n próximo</numerusform>
+            <numerusform>%n próximos</numerusform>
         </translation>
     </message>
     <message>

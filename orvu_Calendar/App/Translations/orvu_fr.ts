@@ -239,12 +239,12 @@
         <translation>Widgets de bureau…</translation>
     </message>
     <message>
-        <source>E&amp;vent</source>
-        <translation>É&amp;vénement</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Terminer la session</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nt</source>
+        <translation>É&amp;vénement</translation>
     </message>
     <message>
         <source>Events of this calendar can&apos;t be cut.</source>
@@ -523,7 +523,7 @@
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu peut démarrer sans fenêtre à l’ouverture de session, pour que les rappels d’événements arrivent même quand il est fermé.</translation>
     </message>
     <message>
         <source>Run in the background at login</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>Run in the background at login?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer en arrière-plan à la connexion ?</translation>
     </message>
 </context>
 <context>
@@ -546,9 +546,9 @@
     </message>
     <message numerus="yes">
         <source>Couldn&apos;t access %n calendars in %1. Reconnect this Google account or turn those calendars off in the sidebar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Impossible d’accéder à %n calendrier de %1. Reconnectez ce compte Google ou désactivez ces calendriers dans la barre latérale.</numerusform>
+            <numerusform>Impossible d’accéder à %n calendriers de %1. Reconnectez ce compte Google ou désactivez ces calendriers dans la barre latérale.</numerusform>
         </translation>
     </message>
     <message>
@@ -742,11 +742,11 @@
     <name>DeveloperMenu</name>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Développeur</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérimental</translation>
     </message>
     <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
@@ -786,7 +786,7 @@
     </message>
     <message>
         <source>Week Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur de rendu de la semaine</translation>
     </message>
 </context>
 <context>
@@ -958,9 +958,9 @@
     <name>EventContextMenu</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message>
@@ -1067,11 +1067,11 @@
     </message>
     <message>
         <source>Declined because I am out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé car je suis absent du bureau</translation>
     </message>
     <message>
         <source>Declined because I need to focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé car j’ai besoin de me concentrer</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -1087,23 +1087,23 @@
     </message>
     <message>
         <source>Orvu couldn’t load the Focus Time series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu n’a pas pu charger la série de temps de concentration. Aucune modification n’a été enregistrée.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Out of Office series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu n’a pas pu charger la série d’absences du bureau. Aucune modification n’a été enregistrée.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Working Location series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu n’a pas pu charger la série de lieux de travail. Aucune modification n’a été enregistrée.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the birthday series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu n’a pas pu charger la série d’anniversaires. Aucune modification n’a été enregistrée.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the complete recurring series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu n’a pas pu charger la série récurrente complète. Aucune modification n’a été enregistrée.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the recurring series. No changes were saved.</source>
@@ -1111,7 +1111,7 @@
     </message>
     <message>
         <source>Other location</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre lieu</translation>
     </message>
     <message>
         <source>Out of Office</source>
@@ -1224,7 +1224,7 @@
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la tâche</translation>
     </message>
     <message>
         <source>Private</source>
@@ -1232,7 +1232,7 @@
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le bloc</translation>
     </message>
     <message>
         <source>Stop Focus Block</source>
@@ -1259,11 +1259,11 @@
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de concentration terminé</translation>
     </message>
     <message>
         <source>Focus: %1 · until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration : %1 · jusqu’à %2</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Created as a busy block — this calendar doesn&apos;t allow Focus Time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé comme bloc occupé — ce calendrier n’autorise pas le temps de concentration.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1282,14 +1282,14 @@
     </message>
     <message numerus="yes">
         <source>Delete %n upcoming blocks too?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer aussi %n bloc à venir ?</numerusform>
+            <numerusform>Supprimer aussi les %n blocs à venir ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete the %1 block too?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer aussi le bloc %1 ?</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1305,22 +1305,22 @@
     </message>
     <message numerus="yes">
         <source>Remove %n upcoming blocks?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Retirer %n bloc à venir ?</numerusform>
+            <numerusform>Retirer les %n blocs à venir ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove the %1 block?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le bloc %1 ?</translation>
     </message>
     <message>
         <source>“%1” is done. Its upcoming Focus time stays on your calendar unless you remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est terminée. Son temps de concentration à venir reste dans votre calendrier, sauf si vous le retirez.</translation>
     </message>
     <message>
         <source>“%1” was deleted. Its upcoming Focus time stays on your calendar unless you delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » a été supprimée. Son temps de concentration à venir reste dans votre calendrier, sauf si vous le supprimez.</translation>
     </message>
 </context>
 <context>
@@ -1334,7 +1334,7 @@
     <name>FocusPlanning</name>
     <message>
         <source> (now </source>
-        <translation type="unfinished"></translation>
+        <translation> (actuellement </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
@@ -1345,11 +1345,11 @@
     </message>
     <message>
         <source>. Drag a wider range.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Faites glisser sur une plage plus large.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les invitations en conflit</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -1357,15 +1357,15 @@
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc occupé</translation>
     </message>
     <message>
         <source>Busy with </source>
-        <translation type="unfinished"></translation>
+        <translation>Occupé par </translation>
     </message>
     <message>
         <source>Do not decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas refuser</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1381,30 +1381,30 @@
     </message>
     <message>
         <source>New conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles invitations en conflit</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifier</translation>
     </message>
     <message>
         <source>Schedule %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifier %1</translation>
     </message>
     <message numerus="yes">
         <source>Schedule %n Blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Planifier %n bloc</numerusform>
+            <numerusform>Planifier %n blocs</numerusform>
         </translation>
     </message>
     <message>
         <source>Skips </source>
-        <translation type="unfinished"></translation>
+        <translation>Ignore </translation>
     </message>
     <message>
         <source>Starts </source>
-        <translation type="unfinished"></translation>
+        <translation>Commence </translation>
     </message>
     <message>
         <source>Today</source>
@@ -1423,15 +1423,15 @@
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquer</translation>
     </message>
     <message>
         <source>Block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquer %1</translation>
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc occupé</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -1443,7 +1443,7 @@
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1451,15 +1451,15 @@
     </message>
     <message>
         <source>Focus Time · declines new invites</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de concentration · refuse les nouvelles invitations</translation>
     </message>
     <message>
         <source>Move to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer à %1</translation>
     </message>
     <message>
         <source>Other time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre horaire…</translation>
     </message>
     <message>
         <source>Start Pomodoro automatically</source>
@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand</translation>
     </message>
 </context>
 <context>
@@ -1489,9 +1489,9 @@
     <name>Grids</name>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre événement sur toute la journée</numerusform>
+            <numerusform>%n autres événements sur toute la journée</numerusform>
         </translation>
     </message>
     <message>
@@ -1776,7 +1776,7 @@
     <name>MainWindow</name>
     <message>
         <source>Calendar could not refresh. Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’actualiser le calendrier. Réessayer</translation>
     </message>
     <message>
         <source>Connect a Google account to add a calendar.</source>
@@ -1784,7 +1784,7 @@
     </message>
     <message>
         <source>Import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un .ics</translation>
     </message>
     <message>
         <source>Opening your calendar…</source>
@@ -1838,9 +1838,9 @@
     <name>MainWindowBlocking</name>
     <message numerus="yes">
         <source>Block %n events?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloquer %n événement ?</numerusform>
+            <numerusform>Bloquer %n événements ?</numerusform>
         </translation>
     </message>
     <message>
@@ -1861,9 +1861,9 @@
     </message>
     <message numerus="yes">
         <source>This creates %n new events in “%1”.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cela crée %n nouvel événement dans « %1 ».</numerusform>
+            <numerusform>Cela crée %n nouveaux événements dans « %1 ».</numerusform>
         </translation>
     </message>
 </context>
@@ -1990,7 +1990,7 @@
     </message>
     <message>
         <source>Join Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre l’appel</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -1998,19 +1998,19 @@
     </message>
     <message>
         <source>New invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle invitation</translation>
     </message>
     <message>
         <source>Running late (5 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard (5 min)</translation>
     </message>
     <message>
         <source>Snooze 15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter de 15 min</translation>
     </message>
     <message>
         <source>Snooze 5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter de 5 min</translation>
     </message>
     <message>
         <source>Time to leave</source>
@@ -2018,11 +2018,11 @@
     </message>
     <message>
         <source>Upcoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel à venir</translation>
     </message>
     <message>
         <source>Upcoming event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement à venir</translation>
     </message>
 </context>
 <context>
@@ -2033,16 +2033,16 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n calendrier</numerusform>
+            <numerusform>%1 sur %n calendriers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n calendrier</numerusform>
+            <numerusform>%n calendriers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2058,35 +2058,35 @@
     </message>
     <message>
         <source>Add your calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez votre calendrier</translation>
     </message>
     <message>
         <source>By continuing, you agree to our</source>
-        <translation type="unfinished"></translation>
+        <translation>En continuant, vous acceptez nos</translation>
     </message>
     <message>
         <source>Checking invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des invitations</translation>
     </message>
     <message>
         <source>Choose how Orvu helps you. You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez comment Orvu vous aide. Vous pourrez modifier ces paramètres plus tard.</translation>
     </message>
     <message>
         <source>Connect Google Calendar from the sidebar to see and add your events. Choose how Orvu helps you; you can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez Google Calendar depuis la barre latérale pour voir et ajouter vos événements. Choisissez comment Orvu vous aide ; vous pourrez modifier ces paramètres plus tard.</translation>
     </message>
     <message>
         <source>Connect once to see your events and get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous une fois pour voir vos événements et commencer.</translation>
     </message>
     <message>
         <source>Connect your account. You&apos;re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez votre compte. Tout est prêt.</translation>
     </message>
     <message>
         <source>Connecting to Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à Google</translation>
     </message>
     <message>
         <source>Contacts</source>
@@ -2098,15 +2098,15 @@
     </message>
     <message>
         <source>Continue as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer en tant que %1</translation>
     </message>
     <message>
         <source>Continue as Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer avec le compte Google</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer avec Google</translation>
     </message>
     <message>
         <source>Crash and hang reports without your account, device name or calendar data. Off by default.</source>
@@ -2114,7 +2114,7 @@
     </message>
     <message>
         <source>Don&apos;t miss upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne manquez aucun événement à venir.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2122,55 +2122,55 @@
     </message>
     <message>
         <source>Downloading your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de vos calendriers</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Enable Contacts access in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez l’accès aux contacts dans les paramètres.</translation>
     </message>
     <message>
         <source>Enable notifications for Orvu in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez les notifications pour Orvu dans les paramètres.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Faster Calendar Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour du calendrier plus rapides</translation>
     </message>
     <message>
         <source>Faster calendar updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour du calendrier plus rapides</translation>
     </message>
     <message>
         <source>Find people in your Contacts app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvez des personnes dans votre application Contacts.</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Get changes from Google right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recevez immédiatement les modifications de Google.</translation>
     </message>
     <message>
         <source>Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Calendar</translation>
     </message>
     <message>
         <source>Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte Google</translation>
     </message>
     <message>
         <source>Google notifies our server to wake your computer. Events sync directly from Google.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google prévient notre serveur pour réveiller votre ordinateur. Les événements se synchronisent directement depuis Google.</translation>
     </message>
     <message>
         <source>Google sign-in tokens are stored on your device.</source>
@@ -2178,23 +2178,23 @@
     </message>
     <message>
         <source>Looking for your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de vos calendriers</translation>
     </message>
     <message>
         <source>Meeting reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels de réunion</translation>
     </message>
     <message>
         <source>No IP, account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni IP, ni compte, ni données de calendrier. Désactivé par défaut.</translation>
     </message>
     <message>
         <source>No account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni compte, ni données de calendrier. Désactivé par défaut.</translation>
     </message>
     <message>
         <source>No calendar is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun calendrier n’est connecté</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -2202,7 +2202,7 @@
     </message>
     <message>
         <source>Notifications are off</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notifications sont désactivées</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -2210,7 +2210,7 @@
     </message>
     <message>
         <source>Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique de confidentialité.</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2226,15 +2226,15 @@
     </message>
     <message>
         <source>Show reminders and invitation updates on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les rappels et les mises à jour des invitations sur cet appareil.</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer pour l’instant</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu.</translation>
     </message>
     <message>
         <source>Terms of Service</source>
@@ -2242,27 +2242,27 @@
     </message>
     <message>
         <source>The calendar refresh did not finish. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’actualisation du calendrier n’a pas abouti. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>View and manage your calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultez et gérez les événements de votre calendrier.</translation>
     </message>
     <message>
         <source>Welcome to Orvu</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Orvu</translation>
     </message>
     <message>
         <source>You can also skip this step and use Orvu without an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez aussi passer cette étape et utiliser Orvu sans compte.</translation>
     </message>
     <message>
         <source>You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez modifier ces paramètres plus tard.</translation>
     </message>
     <message>
         <source>Your Google Calendar, at home on your desktop.</source>
@@ -2271,15 +2271,16 @@
     <message>
         <source>Your Google Calendar.
 At home on your desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre Google Calendar.
+Chez lui sur votre bureau.</translation>
     </message>
     <message>
         <source>Your calendar is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre calendrier est prêt</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>et</translation>
     </message>
 </context>
 <context>
@@ -2365,7 +2366,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Create this event and invite its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer cet événement et inviter ses invités ?</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -2573,7 +2574,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Update this event and notify its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour cet événement et informer ses invités ?</translation>
     </message>
     <message>
         <source>You can’t change this event. Only its organizer can edit it.</source>
@@ -2588,13 +2589,13 @@ At home on your desktop.</source>
     <name>OrvuCli</name>
     <message>
         <source>%1 (invitation)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (invitation)</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
         </translation>
     </message>
     <message>
@@ -2607,27 +2608,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Also draw the answer’s snippet into the PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner aussi l’encart de la réponse dans le fichier PNG</translation>
     </message>
     <message>
         <source>Also show the answer as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher aussi la réponse sous forme de notification de bureau</translation>
     </message>
     <message>
         <source>Also show the day’s sentence as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher aussi la phrase du jour sous forme de notification de bureau</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre pour ce moment (ISO 8601 avec fuseau horaire) au lieu de maintenant</translation>
     </message>
     <message>
         <source>Asked Orvu to show its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu a reçu la demande d’afficher sa fenêtre.</translation>
     </message>
     <message>
         <source>Asked Orvu to show the event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu a reçu la demande d’afficher l’événement.</translation>
     </message>
     <message>
         <source>Calendars</source>
@@ -2635,15 +2636,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes :</translation>
     </message>
     <message>
         <source>Create Calendar Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un événement</translation>
     </message>
     <message>
         <source>Creates an event in Orvu, with guests, a repeat rule or a place</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée un événement dans Orvu, avec des invités, une règle de répétition ou un lieu</translation>
     </message>
     <message>
         <source>Delete Event</source>
@@ -2651,27 +2652,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Draw the PNG at N pixels a point (1 to 4; 1 when absent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner le PNG à N pixels par point (1 à 4 ; 1 par défaut)</translation>
     </message>
     <message>
         <source>Draw the PNG in dark colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner le PNG en couleurs sombres</translation>
     </message>
     <message>
         <source>Draw the snippet’s buttons in the PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner les boutons de l’encart dans le PNG</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>À échéance aujourd’hui</translation>
     </message>
     <message>
         <source>End the options</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer les options</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de sortie : 0 réussite, 1 échec (y compris quand Orvu n’est pas lancé), 2 utilisation incorrecte.</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -2679,11 +2680,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Free Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps libre</translation>
     </message>
     <message>
         <source>Go ahead without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer sans demander</translation>
     </message>
     <message>
         <source>Join Meeting</source>
@@ -2691,30 +2692,30 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>List your calendars (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister vos calendriers (d’après la dernière sauvegarde d’Orvu ; fonctionne Orvu fermé)</translation>
     </message>
     <message>
         <source>No event matches ‘%1’.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun événement ne correspond à « %1 ».</translation>
     </message>
     <message numerus="yes">
         <source>No saved events have the ids %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucun événement enregistré n’a l’identifiant %1.</numerusform>
+            <numerusform>Aucun événement enregistré n’a les identifiants %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>No upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun événement à venir.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été modifié.</translation>
     </message>
     <message>
         <source>Open Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l’événement</translation>
     </message>
     <message>
         <source>Open Orvu</source>
@@ -2722,23 +2723,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Orvu did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu n’a pas répondu à temps.</translation>
     </message>
     <message>
         <source>Orvu gave an answer this orvu-cli cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu a donné une réponse que cet orvu-cli ne sait pas lire.</translation>
     </message>
     <message>
         <source>Orvu is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu n’est pas lancé.</translation>
     </message>
     <message>
         <source>Print results as JSON, failures as a JSON error object</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les résultats en JSON, les échecs sous forme d’objet d’erreur JSON</translation>
     </message>
     <message>
         <source>Quick Add</source>
@@ -2750,7 +2751,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Schedule Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifier un événement</translation>
     </message>
     <message>
         <source>Show My Availability</source>
@@ -2758,23 +2759,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Show the free slots of the coming days</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les créneaux libres des prochains jours</translation>
     </message>
     <message>
         <source>Show the version</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version</translation>
     </message>
     <message>
         <source>Show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide</translation>
     </message>
     <message>
         <source>Show this help; COMMAND --help shows a command&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide ; COMMAND --help affiche celle d’une commande</translation>
     </message>
     <message>
         <source>Show today’s events (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les événements du jour (d’après la dernière sauvegarde d’Orvu ; fonctionne Orvu fermé)</translation>
     </message>
     <message>
         <source>Start Focus</source>
@@ -2782,11 +2783,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Start a focus session on the pomodoro timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer une session de concentration avec le minuteur pomodoro</translation>
     </message>
     <message>
         <source>Stop Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la concentration</translation>
     </message>
     <message>
         <source>Task Lists</source>
@@ -2794,23 +2795,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>The answer could not be shown as a notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’afficher la réponse sous forme de notification.</translation>
     </message>
     <message>
         <source>The picture could not be written to ‘%1’ (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire l’image dans « %1 » (%2).</translation>
     </message>
     <message>
         <source>This answer has no snippet this orvu-cli can draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette réponse n’a aucun encart que cet orvu-cli sache dessiner.</translation>
     </message>
     <message>
         <source>This answer has no snippet to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette réponse n’a aucun encart à dessiner.</translation>
     </message>
     <message>
         <source>This orvu-cli cannot draw pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet orvu-cli ne sait pas dessiner d’images.</translation>
     </message>
     <message>
         <source>Upcoming Events</source>
@@ -2818,78 +2819,78 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>end after N events</source>
-        <translation type="unfinished"></translation>
+        <translation>terminer après N événements</translation>
     </message>
     <message>
         <source>end on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>terminer ce jour-là</translation>
     </message>
     <message>
         <source>events takes --search or ids, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>events accepte --search ou des identifiants, pas les deux</translation>
     </message>
     <message>
         <source>every N days, weeks, months or years</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les N jours, semaines, mois ou années</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande indiquée</translation>
     </message>
     <message>
         <source>repeat the event</source>
-        <translation type="unfinished"></translation>
+        <translation>répéter l’événement</translation>
     </message>
     <message>
         <source>the same as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>identique à %1</translation>
     </message>
     <message>
         <source>the weekdays a weekly event falls on</source>
-        <translation type="unfinished"></translation>
+        <translation>les jours de la semaine où a lieu un événement hebdomadaire</translation>
     </message>
     <message>
         <source>unknown command ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue « %1 »</translation>
     </message>
     <message>
         <source>unknown option ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue « %1 »</translation>
     </message>
     <message>
         <source>where the event takes place</source>
-        <translation type="unfinished"></translation>
+        <translation>le lieu de l’événement</translation>
     </message>
 </context>
 <context>
     <name>OrvuCore</name>
     <message>
         <source>%lld min before</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld min avant</translation>
     </message>
     <message>
         <source>%lld no</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld non</translation>
     </message>
     <message>
         <source>%lld yes</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld oui</translation>
     </message>
     <message>
         <source>%lldh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld h</translation>
     </message>
     <message>
         <source>%lldh %lldm before</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld h %lld min avant</translation>
     </message>
     <message>
         <source>%lldh %lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld h %lld min</translation>
     </message>
     <message>
         <source>%lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld min</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
@@ -2900,9 +2901,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n days before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour avant</numerusform>
+            <numerusform>%n jours avant</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2914,52 +2915,52 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n hours before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heure avant</numerusform>
+            <numerusform>%n heures avant</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute avant</numerusform>
+            <numerusform>%n minutes avant</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seats</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n place</numerusform>
+            <numerusform>%n places</numerusform>
         </translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour avant</translation>
     </message>
     <message>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure avant</translation>
     </message>
     <message>
         <source>1 minute before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minute avant</translation>
     </message>
     <message>
         <source>1 week before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semaine avant</translation>
     </message>
     <message>
         <source>2 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 jours avant</translation>
     </message>
     <message>
         <source>2 hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 heures avant</translation>
     </message>
     <message>
         <source>API error (%lld): %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’API (%lld) : %@</translation>
     </message>
     <message>
         <source>All-day</source>
@@ -2967,27 +2968,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>At time of event</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’heure de l’événement</translation>
     </message>
     <message>
         <source>Authentication failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’authentification : %@</translation>
     </message>
     <message>
         <source>Awaiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Banana</source>
-        <translation type="unfinished"></translation>
+        <translation>Banane</translation>
     </message>
     <message>
         <source>Basil</source>
-        <translation type="unfinished"></translation>
+        <translation>Basilic</translation>
     </message>
     <message>
         <source>Blueberry</source>
-        <translation type="unfinished"></translation>
+        <translation>Myrtille</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -2999,19 +3000,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez votre connexion Internet et réessayez.</translation>
     </message>
     <message>
         <source>Data error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de données : %@</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Flamingo</source>
-        <translation type="unfinished"></translation>
+        <translation>Flamant rose</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -3019,11 +3020,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Grape</source>
-        <translation type="unfinished"></translation>
+        <translation>Raisin</translation>
     </message>
     <message>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphite</translation>
     </message>
     <message>
         <source>Home</source>
@@ -3035,7 +3036,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavande</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -3043,11 +3044,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Network error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur réseau : %@</translation>
     </message>
     <message>
         <source>No</source>
@@ -3059,27 +3060,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent du bureau</translation>
     </message>
     <message>
         <source>Peacock</source>
-        <translation type="unfinished"></translation>
+        <translation>Paon</translation>
     </message>
     <message>
         <source>Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vous reconnecter.</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauge</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la synchronisation : %@</translation>
     </message>
     <message>
         <source>Tangerine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandarine</translation>
     </message>
     <message>
         <source>Today</source>
@@ -3087,7 +3088,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomate</translation>
     </message>
     <message>
         <source>Tomorrow</source>
@@ -3095,19 +3096,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Too many requests. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de requêtes. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Try refreshing manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez d’actualiser manuellement.</translation>
     </message>
     <message>
         <source>Unknown error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue : %@</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel vidéo</translation>
     </message>
     <message>
         <source>Working location</source>
@@ -3119,7 +3120,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
 </context>
 <context>
@@ -3130,7 +3131,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rate limit exceeded. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de requêtes dépassée. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -3153,15 +3154,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1, %2. Next is %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Ensuite : %3 à %4.</translation>
     </message>
     <message>
         <source>%1, %2. You&apos;re in %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. En cours : %3 jusqu’à %4.</translation>
     </message>
     <message>
         <source>%1–%2</source>
@@ -3169,44 +3170,44 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n calendrier</numerusform>
+            <numerusform>%n calendriers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n événement</numerusform>
+            <numerusform>%n événements</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n événement aujourd’hui</numerusform>
+            <numerusform>%n événements aujourd’hui</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n restant</numerusform>
+            <numerusform>%n restants</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slots</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n créneau</numerusform>
+            <numerusform>%n créneaux</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tâche à échéance aujourd’hui</numerusform>
+            <numerusform>%n tâches à échéance aujourd’hui</numerusform>
         </translation>
     </message>
     <message>
@@ -3279,9 +3280,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Focus started for %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Concentration commencée pour %n minute.</numerusform>
+            <numerusform>Concentration commencée pour %n minutes.</numerusform>
         </translation>
     </message>
     <message>
@@ -3310,9 +3311,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>No %1-minute slots found in the next %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucun créneau de %1 minutes trouvé sur %n jour à venir.</numerusform>
+            <numerusform>Aucun créneau de %1 minutes trouvé dans les %n prochains jours.</numerusform>
         </translation>
     </message>
     <message>
@@ -3448,11 +3449,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Calendar data is not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données du calendrier ne sont pas encore prêtes.</translation>
     </message>
     <message>
         <source>Connect a calendar account before running this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez un compte de calendrier avant d’effectuer cette opération.</translation>
     </message>
     <message>
         <source>Connect to the internet and try again.</source>
@@ -3467,20 +3468,20 @@ At home on your desktop.</source>
     <name>OrvuUI</name>
     <message>
         <source>%lld min left</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld min restantes</translation>
     </message>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre événement sur toute la journée</numerusform>
+            <numerusform>%n autres événements sur toute la journée</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre tâche</numerusform>
+            <numerusform>%n autres tâches</numerusform>
         </translation>
     </message>
     <message>
@@ -3529,9 +3530,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>I&apos;m running ~%n minutes late.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>J’ai environ %n minute de retard.</numerusform>
+            <numerusform>J’ai environ %n minutes de retard.</numerusform>
         </translation>
     </message>
     <message>
@@ -3576,7 +3577,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>System Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du système</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -3600,7 +3601,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>location</source>
@@ -3729,19 +3730,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Break Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la pause !</translation>
     </message>
     <message>
         <source>Focus Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration terminée !</translation>
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de concentration terminé</translation>
     </message>
     <message>
         <source>Great work! Take a %1-minute break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beau travail ! Faites une pause de %1 minutes.</translation>
     </message>
     <message>
         <source>Mark Done</source>
@@ -3749,7 +3750,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Next: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite : %1 à %2</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3842,7 +3843,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Back to Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la concentration</translation>
     </message>
     <message>
         <source>Break</source>
@@ -4001,7 +4002,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérimental</translation>
     </message>
     <message>
         <source>Export Report</source>
@@ -4033,7 +4034,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Week renderer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur de rendu de la semaine :</translation>
     </message>
 </context>
 <context>
@@ -4239,7 +4240,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Could Not Connect Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de connecter Google Calendar</translation>
     </message>
     <message>
         <source>Finish signing in to Google in your browser. Orvu continues here once you are done.</source>
@@ -4289,7 +4290,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Demo mode shows made-up tasks: they can’t be opened in Google Tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode démo affiche des tâches fictives : elles ne peuvent pas être ouvertes dans Google Tasks.</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -4301,7 +4302,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Google hasn’t given this task a page in Google Tasks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google n’a pas encore attribué de page à cette tâche dans Google Tasks.</translation>
     </message>
     <message>
         <source>Length</source>
@@ -4329,7 +4330,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la tâche</translation>
     </message>
     <message>
         <source>Open in Google Tasks</source>
@@ -4337,7 +4338,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le bloc</translation>
     </message>
     <message>
         <source>Remove time</source>
@@ -4345,7 +4346,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
     <message>
         <source>Set time…</source>
@@ -4357,7 +4358,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Task time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de la tâche</translation>
     </message>
     <message>
         <source>The time of “%1” could not be saved.</source>
@@ -4369,7 +4370,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This time stays in Orvu. Google Tasks stores only the date, so the task still shows as all-day everywhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette heure reste dans Orvu. Google Tasks n’enregistre que la date ; la tâche apparaît donc toujours sur toute la journée partout ailleurs.</translation>
     </message>
     <message>
         <source>“%1” could not be saved, so nothing was sent to Google.</source>
@@ -4417,13 +4418,13 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n à échéance aujourd’hui</numerusform>
+            <numerusform>%n à échéance aujourd’hui</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4435,9 +4436,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n to catch up</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n à rattraper</numerusform>
+            <numerusform>%n à rattraper</numerusform>
         </translation>
     </message>
     <message>
@@ -4458,7 +4459,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Couldn&apos;t add the task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ajouter la tâche.</translation>
     </message>
     <message>
         <source>Delete task</source>
@@ -5398,11 +5399,11 @@ At home on your desktop.</source>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
         <source>%1 changes wait for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 modifications en attente de Google</translation>
     </message>
     <message>
         <source>1 change waits for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>1 modification en attente de Google</translation>
     </message>
     <message>
         <source>Loading history...</source>
@@ -5422,7 +5423,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications sont conservées sur cet ordinateur et envoyées à Google dès qu’il est joignable.</translation>
     </message>
 </context>
 <context>
@@ -5444,9 +5445,9 @@ At home on your desktop.</source>
     <name>orvu::CalendarsSettingsTab</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message>
@@ -5871,19 +5872,19 @@ At home on your desktop.</source>
     <name>orvu::DeveloperMenuController</name>
     <message>
         <source>Diagnostics disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic désactivé</translation>
     </message>
     <message>
         <source>Diagnostics test crash starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage du test de plantage (diagnostic)</translation>
     </message>
     <message>
         <source>Diagnostics test hang completed; check %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de blocage (diagnostic) terminé ; vérifiez %1</translation>
     </message>
     <message>
         <source>Diagnostics test hang starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage du test de blocage (diagnostic)</translation>
     </message>
 </context>
 <context>
@@ -5894,11 +5895,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte</translation>
     </message>
     <message>
         <source>Custom alerts replace the calendar default with the current default alerts plus your additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les alertes personnalisées remplacent celles par défaut du calendrier par les alertes par défaut actuelles, plus vos ajouts.</translation>
     </message>
     <message>
         <source>Custom…</source>
@@ -5917,7 +5918,7 @@ At home on your desktop.</source>
     <name>orvu::EditorAutoDeclineSection</name>
     <message>
         <source>Automatically decline meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser automatiquement les réunions</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -5929,15 +5930,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Do Not Disturb in Google Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas déranger dans Google Chat</translation>
     </message>
     <message>
         <source>New and existing meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunions nouvelles et existantes</translation>
     </message>
     <message>
         <source>Only new meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles réunions uniquement</translation>
     </message>
 </context>
 <context>
@@ -5975,7 +5976,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Edit description</source>
@@ -5986,11 +5987,11 @@ At home on your desktop.</source>
     <name>orvu::EditorGuestPermissionsSection</name>
     <message>
         <source>Edit guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les autorisations des invités</translation>
     </message>
     <message>
         <source>Guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations des invités</translation>
     </message>
     <message>
         <source>Invite others</source>
@@ -5998,7 +5999,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Invite others · See guest list</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviter d’autres personnes · Voir la liste des invités</translation>
     </message>
     <message>
         <source>Modify event</source>
@@ -6017,34 +6018,34 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
 </context>
 <context>
     <name>orvu::EditorPeopleSection</name>
     <message>
         <source>Add people or a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des personnes ou une salle</translation>
     </message>
     <message>
         <source>Find a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver un créneau</translation>
     </message>
     <message>
         <source>Mark as optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme facultatif</translation>
     </message>
     <message>
         <source>Optional attendee</source>
-        <translation type="unfinished"></translation>
+        <translation>Participant facultatif</translation>
     </message>
     <message>
         <source>Participants &amp; Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Participants et salles</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -6052,7 +6053,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Salles</translation>
     </message>
 </context>
 <context>
@@ -6156,7 +6157,7 @@ At home on your desktop.</source>
     <name>orvu::EditorVideoSection</name>
     <message>
         <source>Add video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une visioconférence</translation>
     </message>
     <message>
         <source>Connect Work/School Microsoft</source>
@@ -6164,7 +6165,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Work/School Microsoft for %1 to auto-create and sync Teams meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez Microsoft (travail/école) pour %1 afin de créer et synchroniser automatiquement les réunions Teams.</translation>
     </message>
     <message>
         <source>Connect Zoom</source>
@@ -6172,15 +6173,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Zoom for %1 to auto-create and sync Zoom meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez Zoom pour %1 afin de créer et synchroniser automatiquement les réunions Zoom.</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion…</translation>
     </message>
     <message>
         <source>Meeting link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien de la réunion</translation>
     </message>
 </context>
 <context>
@@ -6820,19 +6821,19 @@ At home on your desktop.</source>
     <name>orvu::FocusReportModel</name>
     <message>
         <source>%1 of break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de pause</translation>
     </message>
     <message>
         <source>%1 of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de concentration</translation>
     </message>
     <message>
         <source>%1% above your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % au-dessus de votre moyenne sur 7 jours</translation>
     </message>
     <message>
         <source>%1% below your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % en dessous de votre moyenne sur 7 jours</translation>
     </message>
     <message>
         <source>Breaks</source>
@@ -6840,7 +6841,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Came back %1×</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenu %1×</translation>
     </message>
     <message>
         <source>Daily average</source>
@@ -7448,56 +7449,56 @@ At home on your desktop.</source>
     <name>orvu::ICSImport</name>
     <message numerus="yes">
         <source>%1 and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 et %Ln autre</numerusform>
+            <numerusform>%1 et %Ln autres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln entrée annule des occurrences d’événements récurrents absents de cette importation ; rien n’a été ajouté pour elle.</numerusform>
+            <numerusform>%Ln entrées annulent des occurrences d’événements récurrents absents de cette importation ; rien n’a été ajouté pour elles.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln entrée modifie des occurrences d’événements récurrents absents de cette importation ; elle a été ajoutée comme événement distinct.</numerusform>
+            <numerusform>%Ln entrées modifient des occurrences d’événements récurrents absents de cette importation ; elles ont été ajoutées comme événements distincts.</numerusform>
         </translation>
     </message>
     <message>
         <source>A file ends in the middle of an entry, which was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier se termine au milieu d’une entrée, qui n’a pas été importée.</translation>
     </message>
     <message>
         <source>A file that could not be read was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier illisible n’a pas été importé.</translation>
     </message>
     <message>
         <source>A file with an entry larger than 1 MB was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier contenant une entrée de plus de 1 Mo n’a pas été importé.</translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2 before the import stopped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 événement sur %Ln ajouté à %2 avant l’arrêt de l’importation.</numerusform>
+            <numerusform>%L1 événements sur %Ln ajoutés à %2 avant l’arrêt de l’importation.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2; the import was cancelled.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 événement sur %Ln ajouté à %2 ; l’importation a été annulée.</numerusform>
+            <numerusform>%L1 événements sur %Ln ajoutés à %2 ; l’importation a été annulée.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln events to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln événement ajouté à %1.</numerusform>
+            <numerusform>%Ln événements ajoutés à %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -7510,19 +7511,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Choose a calendar that Orvu can edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un calendrier qu’Orvu peut modifier.</translation>
     </message>
     <message>
         <source>Connect or enable a calendar that Orvu can edit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez ou activez un calendrier qu’Orvu peut modifier, puis réessayez.</translation>
     </message>
     <message>
         <source>Couldn’t import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’importer le fichier .ics</translation>
     </message>
     <message>
         <source>Events marked as cancelled were not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les événements marqués comme annulés n’ont pas été importés.</translation>
     </message>
     <message>
         <source>Import .ics File</source>
@@ -7530,7 +7531,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Imported .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier .ics importé</translation>
     </message>
     <message>
         <source>One entry cancels an occurrence of a repeating event that this import does not hold; nothing was added for it.</source>
@@ -7542,19 +7543,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Only the first 10,000 events were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les 10 000 premiers événements ont été importés.</translation>
     </message>
     <message>
         <source>Orvu could not save the imported events. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu n’a pas pu enregistrer les événements importés. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Some events come more than once; only the latest copy of each was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains événements apparaissent plusieurs fois ; seule la dernière copie de chacun a été importée.</translation>
     </message>
     <message>
         <source>Some repeat rules, reminders or guests could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines règles de répétition, certains rappels ou invités n’ont pas pu être importés.</translation>
     </message>
     <message>
         <source>These repeating events were not imported, as their time zone matches none that Google Calendar knows: %1.</source>
@@ -7562,23 +7563,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire ce fichier.</translation>
     </message>
     <message>
         <source>This file doesn’t contain any supported calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne contient aucun événement de calendrier pris en charge.</translation>
     </message>
     <message>
         <source>This file has an entry larger than 1 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier contient une entrée de plus de 1 Mo, au-delà de ce qu’Orvu importe.</translation>
     </message>
     <message>
         <source>This file holds only cancelled events, which are not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne contient que des événements annulés, qui ne sont pas importés.</translation>
     </message>
     <message>
         <source>This file is larger than 10 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier dépasse 10 Mo, au-delà de ce qu’Orvu importe.</translation>
     </message>
     <message>
         <source>This repeating event was not imported, as its time zone matches none that Google Calendar knows: %1.</source>
@@ -7616,9 +7617,9 @@ At home on your desktop.</source>
     <name>orvu::ICSImportProgressSheet</name>
     <message numerus="yes">
         <source>Added %L1 of %Ln events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 événement sur %Ln ajouté</numerusform>
+            <numerusform>%L1 événements sur %Ln ajoutés</numerusform>
         </translation>
     </message>
     <message>
@@ -7762,7 +7763,7 @@ At home on your desktop.</source>
     <message>
         <source>Ends in</source>
         <comment>label of the time zone the event ends in</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau de fin</translation>
     </message>
     <message>
         <source>Starts</source>
@@ -7771,7 +7772,7 @@ At home on your desktop.</source>
     <message>
         <source>Starts in</source>
         <comment>label of the time zone the event starts in</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau de début</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7866,7 +7867,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Kept on this computer. Click to send it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservé sur cet ordinateur. Cliquez pour l’envoyer maintenant.</translation>
     </message>
     <message>
         <source>Not saved — Retry</source>
@@ -7886,7 +7887,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Waiting for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de Google</translation>
     </message>
 </context>
 <context>
@@ -8465,9 +8466,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Add %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ajouter %n minute</numerusform>
+            <numerusform>Ajouter %n minutes</numerusform>
         </translation>
     </message>
 </context>
@@ -8501,7 +8502,7 @@ At home on your desktop.</source>
     <message>
         <source>Free</source>
         <comment>button: release the rest of the block</comment>
-        <translation type="unfinished"></translation>
+        <translation>Libérer</translation>
     </message>
     <message>
         <source>Free the rest of the block?</source>
@@ -8536,16 +8537,16 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Extend by %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prolonger de %1 à %n minute.</numerusform>
+            <numerusform>Prolonger de %1 à %n minutes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Focus for %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Concentration de %1 à %n minute.</numerusform>
+            <numerusform>Concentration de %1 à %n minutes.</numerusform>
         </translation>
     </message>
     <message>
@@ -8618,7 +8619,7 @@ At home on your desktop.</source>
     <name>orvu::ResponsivenessReportWindow</name>
     <message>
         <source>Orvu — Responsiveness Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu — Rapport de réactivité</translation>
     </message>
 </context>
 <context>
@@ -8721,20 +8722,20 @@ At home on your desktop.</source>
     <name>orvu::SearchResultsListModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n past</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n passé</numerusform>
+            <numerusform>%n passés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n upcoming</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n à venir</numerusform>
+            <numerusform>%n à venir</numerusform>
         </translation>
     </message>
     <message>

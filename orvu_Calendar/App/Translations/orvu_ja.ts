@@ -239,12 +239,12 @@
         <translation>デスクトップウィジェット…</translation>
     </message>
     <message>
-        <source>E&amp;vent</source>
-        <translation>イベント(&amp;V)</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>セッションを終了</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nt</source>
+        <translation>イベント(&amp;V)</translation>
     </message>
     <message>
         <source>Events of this calendar can&apos;t be cut.</source>
@@ -523,7 +523,7 @@
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu はログイン時にウィンドウなしで起動できるため、閉じている間もイベントのリマインダーが届きます。</translation>
     </message>
     <message>
         <source>Run in the background at login</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>Run in the background at login?</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時にバックグラウンドで実行しますか？</translation>
     </message>
 </context>
 <context>
@@ -546,8 +546,8 @@
     </message>
     <message numerus="yes">
         <source>Couldn&apos;t access %n calendars in %1. Reconnect this Google account or turn those calendars off in the sidebar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 の %n 個のカレンダーにアクセスできませんでした。この Google アカウントを再接続するか、サイドバーでそれらのカレンダーをオフにしてください。</numerusform>
         </translation>
     </message>
     <message>
@@ -741,11 +741,11 @@
     <name>DeveloperMenu</name>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>開発者</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>試験的</translation>
     </message>
     <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>Week Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>週表示のレンダラー</translation>
     </message>
 </context>
 <context>
@@ -956,8 +956,8 @@
     <name>EventContextMenu</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分</numerusform>
         </translation>
     </message>
     <message>
@@ -1064,11 +1064,11 @@
     </message>
     <message>
         <source>Declined because I am out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>不在のため辞退しました</translation>
     </message>
     <message>
         <source>Declined because I need to focus</source>
-        <translation type="unfinished"></translation>
+        <translation>集中する時間が必要なため辞退しました</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -1084,23 +1084,23 @@
     </message>
     <message>
         <source>Orvu couldn’t load the Focus Time series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu はフォーカス時間のシリーズを読み込めませんでした。変更は保存されていません。</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Out of Office series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu は不在のシリーズを読み込めませんでした。変更は保存されていません。</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Working Location series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu は勤務場所のシリーズを読み込めませんでした。変更は保存されていません。</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the birthday series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu は誕生日のシリーズを読み込めませんでした。変更は保存されていません。</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the complete recurring series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu は繰り返しシリーズ全体を読み込めませんでした。変更は保存されていません。</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the recurring series. No changes were saved.</source>
@@ -1108,7 +1108,7 @@
     </message>
     <message>
         <source>Other location</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の場所</translation>
     </message>
     <message>
         <source>Out of Office</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクを開く</translation>
     </message>
     <message>
         <source>Private</source>
@@ -1229,7 +1229,7 @@
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックを削除</translation>
     </message>
     <message>
         <source>Stop Focus Block</source>
@@ -1256,11 +1256,11 @@
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカスブロック終了</translation>
     </message>
     <message>
         <source>Focus: %1 · until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカス: %1 · %2 まで</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1271,7 @@
     </message>
     <message>
         <source>Created as a busy block — this calendar doesn&apos;t allow Focus Time.</source>
-        <translation type="unfinished"></translation>
+        <translation>予定ありのブロックとして作成しました — このカレンダーではフォーカス時間を使用できません。</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1279,13 +1279,13 @@
     </message>
     <message numerus="yes">
         <source>Delete %n upcoming blocks too?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>今後の %n 個のブロックも削除しますか？</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete the %1 block too?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のブロックも削除しますか？</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1301,21 +1301,21 @@
     </message>
     <message numerus="yes">
         <source>Remove %n upcoming blocks?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>今後の %n 個のブロックを削除しますか？</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove the %1 block?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のブロックを削除しますか？</translation>
     </message>
     <message>
         <source>“%1” is done. Its upcoming Focus time stays on your calendar unless you remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は完了しました。今後のフォーカス時間は、削除しない限りカレンダーに残ります。</translation>
     </message>
     <message>
         <source>“%1” was deleted. Its upcoming Focus time stays on your calendar unless you delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は削除されました。今後のフォーカス時間は、削除しない限りカレンダーに残ります。</translation>
     </message>
 </context>
 <context>
@@ -1329,7 +1329,7 @@
     <name>FocusPlanning</name>
     <message>
         <source> (now </source>
-        <translation type="unfinished"></translation>
+        <translation> (現在 </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
@@ -1339,11 +1339,11 @@
     </message>
     <message>
         <source>. Drag a wider range.</source>
-        <translation type="unfinished"></translation>
+        <translation>。もっと広い範囲をドラッグしてください。</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>重複するすべての招待</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -1351,15 +1351,15 @@
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>予定ありブロック</translation>
     </message>
     <message>
         <source>Busy with </source>
-        <translation type="unfinished"></translation>
+        <translation>予定あり: </translation>
     </message>
     <message>
         <source>Do not decline</source>
-        <translation type="unfinished"></translation>
+        <translation>辞退しない</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1375,29 +1375,29 @@
     </message>
     <message>
         <source>New conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>重複する新しい招待</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール</translation>
     </message>
     <message>
         <source>Schedule %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスケジュール</translation>
     </message>
     <message numerus="yes">
         <source>Schedule %n Blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のブロックをスケジュール</numerusform>
         </translation>
     </message>
     <message>
         <source>Skips </source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ: </translation>
     </message>
     <message>
         <source>Starts </source>
-        <translation type="unfinished"></translation>
+        <translation>開始: </translation>
     </message>
     <message>
         <source>Today</source>
@@ -1416,15 +1416,15 @@
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック</translation>
     </message>
     <message>
         <source>Block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をブロック</translation>
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>予定ありブロック</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -1436,7 +1436,7 @@
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1444,15 +1444,15 @@
     </message>
     <message>
         <source>Focus Time · declines new invites</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカス時間 · 新しい招待を辞退</translation>
     </message>
     <message>
         <source>Move to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に移動</translation>
     </message>
     <message>
         <source>Other time…</source>
-        <translation type="unfinished"></translation>
+        <translation>別の時間…</translation>
     </message>
     <message>
         <source>Start Pomodoro automatically</source>
@@ -1468,7 +1468,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
 </context>
 <context>
@@ -1482,8 +1482,8 @@
     <name>Grids</name>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほか %n 件の終日イベント</numerusform>
         </translation>
     </message>
     <message>
@@ -1768,7 +1768,7 @@
     <name>MainWindow</name>
     <message>
         <source>Calendar could not refresh. Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーを更新できませんでした。再試行</translation>
     </message>
     <message>
         <source>Connect a Google account to add a calendar.</source>
@@ -1776,7 +1776,7 @@
     </message>
     <message>
         <source>Import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>.ics をインポート</translation>
     </message>
     <message>
         <source>Opening your calendar…</source>
@@ -1830,8 +1830,8 @@
     <name>MainWindowBlocking</name>
     <message numerus="yes">
         <source>Block %n events?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件のイベントをブロックしますか？</numerusform>
         </translation>
     </message>
     <message>
@@ -1852,8 +1852,8 @@
     </message>
     <message numerus="yes">
         <source>This creates %n new events in “%1”.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>「%1」に %n 件の新しいイベントが作成されます。</numerusform>
         </translation>
     </message>
 </context>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>Join Call</source>
-        <translation type="unfinished"></translation>
+        <translation>通話に参加</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -1988,19 +1988,19 @@
     </message>
     <message>
         <source>New invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい招待</translation>
     </message>
     <message>
         <source>Running late (5 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>遅れます（5 分）</translation>
     </message>
     <message>
         <source>Snooze 15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 分後に再通知</translation>
     </message>
     <message>
         <source>Snooze 5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分後に再通知</translation>
     </message>
     <message>
         <source>Time to leave</source>
@@ -2008,11 +2008,11 @@
     </message>
     <message>
         <source>Upcoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>まもなく始まる通話</translation>
     </message>
     <message>
         <source>Upcoming event</source>
-        <translation type="unfinished"></translation>
+        <translation>まもなく始まるイベント</translation>
     </message>
 </context>
 <context>
@@ -2023,14 +2023,14 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個中 %1 個のカレンダー</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のカレンダー</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2045,35 +2045,35 @@
     </message>
     <message>
         <source>Add your calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーを追加</translation>
     </message>
     <message>
         <source>By continuing, you agree to our</source>
-        <translation type="unfinished"></translation>
+        <translation>続行すると、次に同意したものとみなされます:</translation>
     </message>
     <message>
         <source>Checking invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>招待を確認中</translation>
     </message>
     <message>
         <source>Choose how Orvu helps you. You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu でどのようなサポートを受けるかを選択してください。これらの設定は後で変更できます。</translation>
     </message>
     <message>
         <source>Connect Google Calendar from the sidebar to see and add your events. Choose how Orvu helps you; you can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドバーから Google Calendar を接続すると、イベントの表示と追加ができます。Orvu でどのようなサポートを受けるかを選択してください。これらの設定は後で変更できます。</translation>
     </message>
     <message>
         <source>Connect once to see your events and get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>一度接続するだけで、イベントを表示してすぐに使い始められます。</translation>
     </message>
     <message>
         <source>Connect your account. You&apos;re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントを接続すれば準備完了です。</translation>
     </message>
     <message>
         <source>Connecting to Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google に接続中</translation>
     </message>
     <message>
         <source>Contacts</source>
@@ -2085,15 +2085,15 @@
     </message>
     <message>
         <source>Continue as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 として続行</translation>
     </message>
     <message>
         <source>Continue as Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>Google アカウントで続行</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google で続行</translation>
     </message>
     <message>
         <source>Crash and hang reports without your account, device name or calendar data. Off by default.</source>
@@ -2101,7 +2101,7 @@
     </message>
     <message>
         <source>Don&apos;t miss upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>今後のイベントを見逃しません。</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2109,55 +2109,55 @@
     </message>
     <message>
         <source>Downloading your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーをダウンロード中</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にする</translation>
     </message>
     <message>
         <source>Enable Contacts access in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定で連絡先へのアクセスを有効にしてください。</translation>
     </message>
     <message>
         <source>Enable notifications for Orvu in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定で Orvu の通知を有効にしてください。</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>Faster Calendar Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーの高速更新</translation>
     </message>
     <message>
         <source>Faster calendar updates</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーの高速更新</translation>
     </message>
     <message>
         <source>Find people in your Contacts app.</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先アプリから人を検索します。</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>始める</translation>
     </message>
     <message>
         <source>Get changes from Google right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google での変更をすぐに取得します。</translation>
     </message>
     <message>
         <source>Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Calendar</translation>
     </message>
     <message>
         <source>Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>Google アカウント</translation>
     </message>
     <message>
         <source>Google notifies our server to wake your computer. Events sync directly from Google.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google が当社のサーバーに通知して、コンピューターを呼び起こします。イベントは Google から直接同期されます。</translation>
     </message>
     <message>
         <source>Google sign-in tokens are stored on your device.</source>
@@ -2165,23 +2165,23 @@
     </message>
     <message>
         <source>Looking for your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーを検索中</translation>
     </message>
     <message>
         <source>Meeting reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>会議のリマインダー</translation>
     </message>
     <message>
         <source>No IP, account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP、アカウント、カレンダーデータは含みません。既定ではオフです。</translation>
     </message>
     <message>
         <source>No account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントやカレンダーデータは含みません。既定ではオフです。</translation>
     </message>
     <message>
         <source>No calendar is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーが接続されていません</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -2189,7 +2189,7 @@
     </message>
     <message>
         <source>Notifications are off</source>
-        <translation type="unfinished"></translation>
+        <translation>通知がオフです</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -2197,7 +2197,7 @@
     </message>
     <message>
         <source>Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシーポリシー。</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2213,15 +2213,15 @@
     </message>
     <message>
         <source>Show reminders and invitation updates on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスにリマインダーと招待の更新を表示します。</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>今はスキップ</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>問題が発生しました。</translation>
     </message>
     <message>
         <source>Terms of Service</source>
@@ -2229,27 +2229,27 @@
     </message>
     <message>
         <source>The calendar refresh did not finish. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーの更新が完了しませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>View and manage your calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーのイベントを表示・管理します。</translation>
     </message>
     <message>
         <source>Welcome to Orvu</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu へようこそ</translation>
     </message>
     <message>
         <source>You can also skip this step and use Orvu without an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>この手順をスキップして、アカウントなしで Orvu を使うこともできます。</translation>
     </message>
     <message>
         <source>You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>これらの設定は後で変更できます。</translation>
     </message>
     <message>
         <source>Your Google Calendar, at home on your desktop.</source>
@@ -2258,15 +2258,16 @@
     <message>
         <source>Your Google Calendar.
 At home on your desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの Google Calendar を、
+デスクトップでいつもそばに。</translation>
     </message>
     <message>
         <source>Your calendar is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーの準備ができました</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>および</translation>
     </message>
 </context>
 <context>
@@ -2352,7 +2353,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Create this event and invite its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>このイベントを作成してゲストを招待しますか？</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -2560,7 +2561,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Update this event and notify its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>このイベントを更新してゲストに通知しますか？</translation>
     </message>
     <message>
         <source>You can’t change this event. Only its organizer can edit it.</source>
@@ -2575,12 +2576,12 @@ At home on your desktop.</source>
     <name>OrvuCli</name>
     <message>
         <source>%1 (invitation)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（招待）</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ほか %n 件</numerusform>
         </translation>
     </message>
     <message>
@@ -2593,27 +2594,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Also draw the answer’s snippet into the PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>回答のスニペットも PNG ファイルに描画する</translation>
     </message>
     <message>
         <source>Also show the answer as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>回答をデスクトップ通知としても表示する</translation>
     </message>
     <message>
         <source>Also show the day’s sentence as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>その日の一文をデスクトップ通知としても表示する</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
-        <translation type="unfinished"></translation>
+        <translation>現在ではなく、指定した時点（タイムゾーン付きの ISO 8601）について回答する</translation>
     </message>
     <message>
         <source>Asked Orvu to show its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu にウィンドウの表示を要求しました。</translation>
     </message>
     <message>
         <source>Asked Orvu to show the event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu にイベントの表示を要求しました。</translation>
     </message>
     <message>
         <source>Calendars</source>
@@ -2621,15 +2622,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンド:</translation>
     </message>
     <message>
         <source>Create Calendar Event</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーイベントを作成</translation>
     </message>
     <message>
         <source>Creates an event in Orvu, with guests, a repeat rule or a place</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲスト、繰り返しルール、場所を指定して Orvu にイベントを作成する</translation>
     </message>
     <message>
         <source>Delete Event</source>
@@ -2637,27 +2638,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Draw the PNG at N pixels a point (1 to 4; 1 when absent)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG を 1 ポイントあたり N ピクセルで描画する（1～4、省略時は 1）</translation>
     </message>
     <message>
         <source>Draw the PNG in dark colours</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG をダークカラーで描画する</translation>
     </message>
     <message>
         <source>Draw the snippet’s buttons in the PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>スニペットのボタンを PNG に描画する</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日が期限</translation>
     </message>
     <message>
         <source>End the options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプションの終わりを示す</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>終了ステータス: 0 成功、1 失敗（Orvu が実行されていない場合も含む）、2 使い方の誤り。</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -2665,11 +2666,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Free Time</source>
-        <translation type="unfinished"></translation>
+        <translation>空き時間</translation>
     </message>
     <message>
         <source>Go ahead without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>確認せずに実行する</translation>
     </message>
     <message>
         <source>Join Meeting</source>
@@ -2677,29 +2678,29 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>List your calendars (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーを一覧表示する（Orvu が最後に保存した内容を使用。Orvu が閉じていても動作）</translation>
     </message>
     <message>
         <source>No event matches ‘%1’.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」に一致するイベントはありません。</translation>
     </message>
     <message numerus="yes">
         <source>No saved events have the ids %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ID が %1 の保存済みイベントはありません。</numerusform>
         </translation>
     </message>
     <message>
         <source>No upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>今後のイベントはありません。</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も変更されていません。</translation>
     </message>
     <message>
         <source>Open Event</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントを開く</translation>
     </message>
     <message>
         <source>Open Orvu</source>
@@ -2707,23 +2708,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション:</translation>
     </message>
     <message>
         <source>Orvu did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu が時間内に応答しませんでした。</translation>
     </message>
     <message>
         <source>Orvu gave an answer this orvu-cli cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu の応答を、この orvu-cli では読み取れません。</translation>
     </message>
     <message>
         <source>Orvu is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu は実行されていません。</translation>
     </message>
     <message>
         <source>Print results as JSON, failures as a JSON error object</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を JSON で、失敗を JSON のエラーオブジェクトで出力する</translation>
     </message>
     <message>
         <source>Quick Add</source>
@@ -2735,7 +2736,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Schedule Event</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントをスケジュール</translation>
     </message>
     <message>
         <source>Show My Availability</source>
@@ -2743,23 +2744,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Show the free slots of the coming days</source>
-        <translation type="unfinished"></translation>
+        <translation>今後数日間の空き枠を表示する</translation>
     </message>
     <message>
         <source>Show the version</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンを表示する</translation>
     </message>
     <message>
         <source>Show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>このヘルプを表示する</translation>
     </message>
     <message>
         <source>Show this help; COMMAND --help shows a command&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>このヘルプを表示する。COMMAND --help でそのコマンドのヘルプを表示</translation>
     </message>
     <message>
         <source>Show today’s events (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>今日のイベントを表示する（Orvu が最後に保存した内容を使用。Orvu が閉じていても動作）</translation>
     </message>
     <message>
         <source>Start Focus</source>
@@ -2767,11 +2768,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Start a focus session on the pomodoro timer</source>
-        <translation type="unfinished"></translation>
+        <translation>ポモドーロタイマーでフォーカスセッションを開始する</translation>
     </message>
     <message>
         <source>Stop Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカスを停止</translation>
     </message>
     <message>
         <source>Task Lists</source>
@@ -2779,23 +2780,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>The answer could not be shown as a notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答を通知として表示できませんでした。</translation>
     </message>
     <message>
         <source>The picture could not be written to ‘%1’ (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を「%1」に書き込めませんでした（%2）。</translation>
     </message>
     <message>
         <source>This answer has no snippet this orvu-cli can draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>この回答には、この orvu-cli で描画できるスニペットがありません。</translation>
     </message>
     <message>
         <source>This answer has no snippet to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>この回答には描画するスニペットがありません。</translation>
     </message>
     <message>
         <source>This orvu-cli cannot draw pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>この orvu-cli は画像を描画できません。</translation>
     </message>
     <message>
         <source>Upcoming Events</source>
@@ -2803,78 +2804,78 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>end after N events</source>
-        <translation type="unfinished"></translation>
+        <translation>N 回で終了する</translation>
     </message>
     <message>
         <source>end on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>この日に終了する</translation>
     </message>
     <message>
         <source>events takes --search or ids, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>events には --search か ID のどちらか一方を指定します（両方は不可）</translation>
     </message>
     <message>
         <source>every N days, weeks, months or years</source>
-        <translation type="unfinished"></translation>
+        <translation>N 日、週、か月、年ごと</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドが指定されていません</translation>
     </message>
     <message>
         <source>repeat the event</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントを繰り返す</translation>
     </message>
     <message>
         <source>the same as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と同じ</translation>
     </message>
     <message>
         <source>the weekdays a weekly event falls on</source>
-        <translation type="unfinished"></translation>
+        <translation>毎週のイベントを行う曜日</translation>
     </message>
     <message>
         <source>unknown command ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なコマンド「%1」</translation>
     </message>
     <message>
         <source>unknown option ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプション「%1」</translation>
     </message>
     <message>
         <source>where the event takes place</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントの場所</translation>
     </message>
 </context>
 <context>
     <name>OrvuCore</name>
     <message>
         <source>%lld min before</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld 分前</translation>
     </message>
     <message>
         <source>%lld no</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ: %lld</translation>
     </message>
     <message>
         <source>%lld yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい: %lld</translation>
     </message>
     <message>
         <source>%lldh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld 時間</translation>
     </message>
     <message>
         <source>%lldh %lldm before</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld 時間 %lld 分前</translation>
     </message>
     <message>
         <source>%lldh %lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld 時間 %lld 分</translation>
     </message>
     <message>
         <source>%lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld 分</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
@@ -2884,8 +2885,8 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n days before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2896,49 +2897,49 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n hours before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 時間前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seats</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 席</numerusform>
         </translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 日前</translation>
     </message>
     <message>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 時間前</translation>
     </message>
     <message>
         <source>1 minute before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分前</translation>
     </message>
     <message>
         <source>1 week before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 週間前</translation>
     </message>
     <message>
         <source>2 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 日前</translation>
     </message>
     <message>
         <source>2 hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 時間前</translation>
     </message>
     <message>
         <source>API error (%lld): %@</source>
-        <translation type="unfinished"></translation>
+        <translation>API エラー (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
@@ -2946,27 +2947,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>At time of event</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントの開始時刻</translation>
     </message>
     <message>
         <source>Authentication failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>認証に失敗しました: %@</translation>
     </message>
     <message>
         <source>Awaiting</source>
-        <translation type="unfinished"></translation>
+        <translation>返答待ち</translation>
     </message>
     <message>
         <source>Banana</source>
-        <translation type="unfinished"></translation>
+        <translation>バナナ</translation>
     </message>
     <message>
         <source>Basil</source>
-        <translation type="unfinished"></translation>
+        <translation>バジル</translation>
     </message>
     <message>
         <source>Blueberry</source>
-        <translation type="unfinished"></translation>
+        <translation>ブルーベリー</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -2978,19 +2979,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>インターネット接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Data error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>データエラー: %@</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Flamingo</source>
-        <translation type="unfinished"></translation>
+        <translation>フラミンゴ</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -2998,11 +2999,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Grape</source>
-        <translation type="unfinished"></translation>
+        <translation>ブドウ</translation>
     </message>
     <message>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>グラファイト</translation>
     </message>
     <message>
         <source>Home</source>
@@ -3014,7 +3015,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベンダー</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -3022,11 +3023,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>Network error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラー: %@</translation>
     </message>
     <message>
         <source>No</source>
@@ -3038,27 +3039,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>不在</translation>
     </message>
     <message>
         <source>Peacock</source>
-        <translation type="unfinished"></translation>
+        <translation>ピーコック</translation>
     </message>
     <message>
         <source>Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度サインインしてください。</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>セージ</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>同期に失敗しました: %@</translation>
     </message>
     <message>
         <source>Tangerine</source>
-        <translation type="unfinished"></translation>
+        <translation>ミカン</translation>
     </message>
     <message>
         <source>Today</source>
@@ -3066,7 +3067,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>トマト</translation>
     </message>
     <message>
         <source>Tomorrow</source>
@@ -3074,19 +3075,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Too many requests. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストが多すぎます。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>Try refreshing manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>手動で更新してみてください。</translation>
     </message>
     <message>
         <source>Unknown error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー: %@</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ通話</translation>
     </message>
     <message>
         <source>Working location</source>
@@ -3098,7 +3099,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>昨日</translation>
     </message>
 </context>
 <context>
@@ -3109,7 +3110,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rate limit exceeded. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>レート制限を超えました。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -3132,15 +3133,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1, %2. Next is %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2。次は %4 の %3 です。</translation>
     </message>
     <message>
         <source>%1, %2. You&apos;re in %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2。%4 まで %3 の最中です。</translation>
     </message>
     <message>
         <source>%1–%2</source>
@@ -3148,38 +3149,38 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のカレンダー</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件のイベント</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>今日のイベント %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残り %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slots</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 枠</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>今日が期限のタスク %n 件</numerusform>
         </translation>
     </message>
     <message>
@@ -3252,8 +3253,8 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Focus started for %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分間のフォーカスを開始しました。</numerusform>
         </translation>
     </message>
     <message>
@@ -3282,8 +3283,8 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>No %1-minute slots found in the next %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>今後 %n 日間に %1 分の空き枠は見つかりませんでした。</numerusform>
         </translation>
     </message>
     <message>
@@ -3419,11 +3420,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Calendar data is not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーデータの準備がまだできていません。</translation>
     </message>
     <message>
         <source>Connect a calendar account before running this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>この操作を実行する前に、カレンダーアカウントを接続してください。</translation>
     </message>
     <message>
         <source>Connect to the internet and try again.</source>
@@ -3438,18 +3439,18 @@ At home on your desktop.</source>
     <name>OrvuUI</name>
     <message>
         <source>%lld min left</source>
-        <translation type="unfinished"></translation>
+        <translation>残り %lld 分</translation>
     </message>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほか %n 件の終日イベント</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほか %n 件のタスク</numerusform>
         </translation>
     </message>
     <message>
@@ -3498,8 +3499,8 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>I&apos;m running ~%n minutes late.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>約 %n 分遅れます。</numerusform>
         </translation>
     </message>
     <message>
@@ -3544,7 +3545,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>System Font</source>
-        <translation type="unfinished"></translation>
+        <translation>システムフォント</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -3568,7 +3569,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>空き</translation>
     </message>
     <message>
         <source>location</source>
@@ -3697,19 +3698,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Break Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>休憩終了！</translation>
     </message>
     <message>
         <source>Focus Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカス完了！</translation>
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカスブロック終了</translation>
     </message>
     <message>
         <source>Great work! Take a %1-minute break.</source>
-        <translation type="unfinished"></translation>
+        <translation>お疲れさまでした！%1 分間休憩しましょう。</translation>
     </message>
     <message>
         <source>Mark Done</source>
@@ -3717,7 +3718,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Next: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>次: %2 に %1</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3806,7 +3807,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Back to Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカスに戻る</translation>
     </message>
     <message>
         <source>Break</source>
@@ -3965,7 +3966,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>試験的</translation>
     </message>
     <message>
         <source>Export Report</source>
@@ -3997,7 +3998,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Week renderer:</source>
-        <translation type="unfinished"></translation>
+        <translation>週表示のレンダラー:</translation>
     </message>
 </context>
 <context>
@@ -4203,7 +4204,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Could Not Connect Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Calendar に接続できませんでした</translation>
     </message>
     <message>
         <source>Finish signing in to Google in your browser. Orvu continues here once you are done.</source>
@@ -4253,7 +4254,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Demo mode shows made-up tasks: they can’t be opened in Google Tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>デモモードでは架空のタスクが表示されます。Google Tasks では開けません。</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -4265,7 +4266,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Google hasn’t given this task a page in Google Tasks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google はこのタスクのページを Google Tasks にまだ用意していません。</translation>
     </message>
     <message>
         <source>Length</source>
@@ -4293,7 +4294,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクを開く</translation>
     </message>
     <message>
         <source>Open in Google Tasks</source>
@@ -4301,7 +4302,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックを削除</translation>
     </message>
     <message>
         <source>Remove time</source>
@@ -4309,7 +4310,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Set time…</source>
@@ -4321,7 +4322,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Task time</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクの時刻</translation>
     </message>
     <message>
         <source>The time of “%1” could not be saved.</source>
@@ -4333,7 +4334,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This time stays in Orvu. Google Tasks stores only the date, so the task still shows as all-day everywhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>この時刻は Orvu に保持されます。Google Tasks は日付しか保存しないため、他の場所ではタスクは引き続き終日として表示されます。</translation>
     </message>
     <message>
         <source>“%1” could not be saved, so nothing was sent to Google.</source>
@@ -4381,12 +4382,12 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>今日が期限: %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4397,8 +4398,8 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n to catch up</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>期限切れ: %n 件</numerusform>
         </translation>
     </message>
     <message>
@@ -4419,7 +4420,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Couldn&apos;t add the task.</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクを追加できませんでした。</translation>
     </message>
     <message>
         <source>Delete task</source>
@@ -5357,11 +5358,11 @@ At home on your desktop.</source>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
         <source>%1 changes wait for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件の変更が Google への送信を待っています</translation>
     </message>
     <message>
         <source>1 change waits for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>1 件の変更が Google への送信を待っています</translation>
     </message>
     <message>
         <source>Loading history...</source>
@@ -5381,7 +5382,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更はこのコンピューターに保存され、Google に接続できるようになると送信されます。</translation>
     </message>
 </context>
 <context>
@@ -5403,8 +5404,8 @@ At home on your desktop.</source>
     <name>orvu::CalendarsSettingsTab</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分</numerusform>
         </translation>
     </message>
     <message>
@@ -5828,19 +5829,19 @@ At home on your desktop.</source>
     <name>orvu::DeveloperMenuController</name>
     <message>
         <source>Diagnostics disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>診断は無効です</translation>
     </message>
     <message>
         <source>Diagnostics test crash starting</source>
-        <translation type="unfinished"></translation>
+        <translation>診断用のテストクラッシュを開始します</translation>
     </message>
     <message>
         <source>Diagnostics test hang completed; check %1</source>
-        <translation type="unfinished"></translation>
+        <translation>診断用のテストハングが完了しました。%1 を確認してください</translation>
     </message>
     <message>
         <source>Diagnostics test hang starting</source>
-        <translation type="unfinished"></translation>
+        <translation>診断用のテストハングを開始します</translation>
     </message>
 </context>
 <context>
@@ -5851,11 +5852,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>アラート</translation>
     </message>
     <message>
         <source>Custom alerts replace the calendar default with the current default alerts plus your additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムアラートを設定すると、カレンダーの既定のアラートが、現在の既定のアラートに追加分を加えたものに置き換わります。</translation>
     </message>
     <message>
         <source>Custom…</source>
@@ -5874,7 +5875,7 @@ At home on your desktop.</source>
     <name>orvu::EditorAutoDeclineSection</name>
     <message>
         <source>Automatically decline meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>会議を自動的に辞退</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -5886,15 +5887,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Do Not Disturb in Google Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Chat でサイレントモードにする</translation>
     </message>
     <message>
         <source>New and existing meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>新規および既存の会議</translation>
     </message>
     <message>
         <source>Only new meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい会議のみ</translation>
     </message>
 </context>
 <context>
@@ -5932,7 +5933,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <source>Edit description</source>
@@ -5943,11 +5944,11 @@ At home on your desktop.</source>
     <name>orvu::EditorGuestPermissionsSection</name>
     <message>
         <source>Edit guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲストの権限を編集</translation>
     </message>
     <message>
         <source>Guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲストの権限</translation>
     </message>
     <message>
         <source>Invite others</source>
@@ -5955,7 +5956,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Invite others · See guest list</source>
-        <translation type="unfinished"></translation>
+        <translation>他のユーザーを招待 · ゲストリストを表示</translation>
     </message>
     <message>
         <source>Modify event</source>
@@ -5974,34 +5975,34 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>場所</translation>
     </message>
 </context>
 <context>
     <name>orvu::EditorPeopleSection</name>
     <message>
         <source>Add people or a room</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者または会議室を追加</translation>
     </message>
     <message>
         <source>Find a time</source>
-        <translation type="unfinished"></translation>
+        <translation>時間を探す</translation>
     </message>
     <message>
         <source>Mark as optional</source>
-        <translation type="unfinished"></translation>
+        <translation>任意の参加者にする</translation>
     </message>
     <message>
         <source>Optional attendee</source>
-        <translation type="unfinished"></translation>
+        <translation>任意の参加者</translation>
     </message>
     <message>
         <source>Participants &amp; Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者と会議室</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -6009,7 +6010,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>会議室</translation>
     </message>
 </context>
 <context>
@@ -6112,7 +6113,7 @@ At home on your desktop.</source>
     <name>orvu::EditorVideoSection</name>
     <message>
         <source>Add video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ会議を追加</translation>
     </message>
     <message>
         <source>Connect Work/School Microsoft</source>
@@ -6120,7 +6121,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Work/School Microsoft for %1 to auto-create and sync Teams meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の職場または学校の Microsoft アカウントを接続すると、Teams 会議を自動で作成して同期できます。</translation>
     </message>
     <message>
         <source>Connect Zoom</source>
@@ -6128,15 +6129,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Zoom for %1 to auto-create and sync Zoom meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の Zoom を接続すると、Zoom ミーティングを自動で作成して同期できます。</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中…</translation>
     </message>
     <message>
         <source>Meeting link</source>
-        <translation type="unfinished"></translation>
+        <translation>会議リンク</translation>
     </message>
 </context>
 <context>
@@ -6776,19 +6777,19 @@ At home on your desktop.</source>
     <name>orvu::FocusReportModel</name>
     <message>
         <source>%1 of break</source>
-        <translation type="unfinished"></translation>
+        <translation>休憩 %1</translation>
     </message>
     <message>
         <source>%1 of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカス %1</translation>
     </message>
     <message>
         <source>%1% above your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% 増（7 日間の平均比）</translation>
     </message>
     <message>
         <source>%1% below your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% 減（7 日間の平均比）</translation>
     </message>
     <message>
         <source>Breaks</source>
@@ -6796,7 +6797,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Came back %1×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 回復帰</translation>
     </message>
     <message>
         <source>Daily average</source>
@@ -7403,50 +7404,50 @@ At home on your desktop.</source>
     <name>orvu::ICSImport</name>
     <message numerus="yes">
         <source>%1 and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ほか %Ln 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 件の項目は、このインポートに含まれていない繰り返しイベントの回をキャンセルするものです。これらについては何も追加されませんでした。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 件の項目は、このインポートに含まれていない繰り返しイベントの回を変更するものです。これらは単独のイベントとして追加されました。</numerusform>
         </translation>
     </message>
     <message>
         <source>A file ends in the middle of an entry, which was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが項目の途中で終わっているため、その項目はインポートされませんでした。</translation>
     </message>
     <message>
         <source>A file that could not be read was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取れないファイルがあり、インポートされませんでした。</translation>
     </message>
     <message>
         <source>A file with an entry larger than 1 MB was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 MB を超える項目を含むファイルがあり、インポートされませんでした。</translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2 before the import stopped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>インポートが停止する前に、%Ln 件中 %L1 件のイベントを %2 に追加しました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2; the import was cancelled.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 件中 %L1 件のイベントを %2 に追加しました。インポートはキャンセルされました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln events to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 件のイベントを %1 に追加しました。</numerusform>
         </translation>
     </message>
     <message>
@@ -7459,19 +7460,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Choose a calendar that Orvu can edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu で編集できるカレンダーを選択してください。</translation>
     </message>
     <message>
         <source>Connect or enable a calendar that Orvu can edit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu で編集できるカレンダーを接続するか有効にしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Couldn’t import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>.ics をインポートできませんでした</translation>
     </message>
     <message>
         <source>Events marked as cancelled were not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル済みとしてマークされたイベントはインポートされませんでした。</translation>
     </message>
     <message>
         <source>Import .ics File</source>
@@ -7479,7 +7480,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Imported .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>.ics をインポートしました</translation>
     </message>
     <message>
         <source>One entry cancels an occurrence of a repeating event that this import does not hold; nothing was added for it.</source>
@@ -7491,19 +7492,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Only the first 10,000 events were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の 10,000 件のイベントのみインポートされました。</translation>
     </message>
     <message>
         <source>Orvu could not save the imported events. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu はインポートしたイベントを保存できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Some events come more than once; only the latest copy of each was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>一部のイベントが複数回含まれていたため、それぞれ最新のものだけをインポートしました。</translation>
     </message>
     <message>
         <source>Some repeat rules, reminders or guests could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>一部の繰り返しルール、リマインダー、ゲストをインポートできませんでした。</translation>
     </message>
     <message>
         <source>These repeating events were not imported, as their time zone matches none that Google Calendar knows: %1.</source>
@@ -7511,23 +7512,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルを読み取れませんでした。</translation>
     </message>
     <message>
         <source>This file doesn’t contain any supported calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルには、サポートされているカレンダーイベントが含まれていません。</translation>
     </message>
     <message>
         <source>This file has an entry larger than 1 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルには 1 MB を超える項目があり、Orvu がインポートできる上限を超えています。</translation>
     </message>
     <message>
         <source>This file holds only cancelled events, which are not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルにはキャンセル済みのイベントしか含まれておらず、それらはインポートされません。</translation>
     </message>
     <message>
         <source>This file is larger than 10 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは 10 MB を超えており、Orvu がインポートできる上限を超えています。</translation>
     </message>
     <message>
         <source>This repeating event was not imported, as its time zone matches none that Google Calendar knows: %1.</source>
@@ -7565,8 +7566,8 @@ At home on your desktop.</source>
     <name>orvu::ICSImportProgressSheet</name>
     <message numerus="yes">
         <source>Added %L1 of %Ln events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 件中 %L1 件のイベントを追加しました</numerusform>
         </translation>
     </message>
     <message>
@@ -7710,7 +7711,7 @@ At home on your desktop.</source>
     <message>
         <source>Ends in</source>
         <comment>label of the time zone the event ends in</comment>
-        <translation type="unfinished"></translation>
+        <translation>終了タイムゾーン</translation>
     </message>
     <message>
         <source>Starts</source>
@@ -7719,7 +7720,7 @@ At home on your desktop.</source>
     <message>
         <source>Starts in</source>
         <comment>label of the time zone the event starts in</comment>
-        <translation type="unfinished"></translation>
+        <translation>開始タイムゾーン</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7814,7 +7815,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Kept on this computer. Click to send it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターに保存されています。クリックすると今すぐ送信します。</translation>
     </message>
     <message>
         <source>Not saved — Retry</source>
@@ -7834,7 +7835,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Waiting for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google への送信待ち</translation>
     </message>
 </context>
 <context>
@@ -8412,8 +8413,8 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Add %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分追加</numerusform>
         </translation>
     </message>
 </context>
@@ -8447,7 +8448,7 @@ At home on your desktop.</source>
     <message>
         <source>Free</source>
         <comment>button: release the rest of the block</comment>
-        <translation type="unfinished"></translation>
+        <translation>空ける</translation>
     </message>
     <message>
         <source>Free the rest of the block?</source>
@@ -8482,14 +8483,14 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Extend by %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1～%n 分の範囲で延長してください。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Focus for %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>フォーカスは %1～%n 分の範囲で設定してください。</numerusform>
         </translation>
     </message>
     <message>
@@ -8562,7 +8563,7 @@ At home on your desktop.</source>
     <name>orvu::ResponsivenessReportWindow</name>
     <message>
         <source>Orvu — Responsiveness Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu — 応答性レポート</translation>
     </message>
 </context>
 <context>
@@ -8665,18 +8666,18 @@ At home on your desktop.</source>
     <name>orvu::SearchResultsListModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n past</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>過去 %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n upcoming</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>今後 %n 件</numerusform>
         </translation>
     </message>
     <message>

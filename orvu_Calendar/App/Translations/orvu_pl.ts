@@ -239,12 +239,12 @@
         <translation>Widżety pulpitu…</translation>
     </message>
     <message>
-        <source>E&amp;vent</source>
-        <translation>Wy&amp;darzenie</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Zakończ sesję</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nt</source>
+        <translation>Wy&amp;darzenie</translation>
     </message>
     <message>
         <source>Events of this calendar can&apos;t be cut.</source>
@@ -523,7 +523,7 @@
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu może uruchamiać się bez okna po zalogowaniu, dzięki czemu przypomnienia o wydarzeniach docierają nawet wtedy, gdy program jest zamknięty.</translation>
     </message>
     <message>
         <source>Run in the background at login</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>Run in the background at login?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiać w tle po zalogowaniu?</translation>
     </message>
 </context>
 <context>
@@ -546,10 +546,10 @@
     </message>
     <message numerus="yes">
         <source>Couldn&apos;t access %n calendars in %1. Reconnect this Google account or turn those calendars off in the sidebar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Brak dostępu do %n kalendarza na koncie %1. Należy ponownie połączyć to konto Google lub wyłączyć ten kalendarz w panelu bocznym.</numerusform>
+            <numerusform>Brak dostępu do %n kalendarzy na koncie %1. Należy ponownie połączyć to konto Google lub wyłączyć te kalendarze w panelu bocznym.</numerusform>
+            <numerusform>Brak dostępu do %n kalendarzy na koncie %1. Należy ponownie połączyć to konto Google lub wyłączyć te kalendarze w panelu bocznym.</numerusform>
         </translation>
     </message>
     <message>
@@ -743,11 +743,11 @@
     <name>DeveloperMenu</name>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Programista</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperymentalne</translation>
     </message>
     <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
@@ -787,7 +787,7 @@
     </message>
     <message>
         <source>Week Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderer tygodnia</translation>
     </message>
 </context>
 <context>
@@ -960,10 +960,10 @@
     <name>EventContextMenu</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
         </translation>
     </message>
     <message>
@@ -1070,11 +1070,11 @@
     </message>
     <message>
         <source>Declined because I am out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucono, ponieważ jestem poza biurem</translation>
     </message>
     <message>
         <source>Declined because I need to focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucono, ponieważ muszę się skupić</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -1090,23 +1090,23 @@
     </message>
     <message>
         <source>Orvu couldn’t load the Focus Time series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu nie może wczytać serii czasu skupienia. Nie zapisano żadnych zmian.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Out of Office series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu nie może wczytać serii „Poza biurem”. Nie zapisano żadnych zmian.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Working Location series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu nie może wczytać serii „Miejsce pracy”. Nie zapisano żadnych zmian.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the birthday series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu nie może wczytać serii urodzin. Nie zapisano żadnych zmian.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the complete recurring series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu nie może wczytać całej serii cyklicznej. Nie zapisano żadnych zmian.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the recurring series. No changes were saved.</source>
@@ -1114,7 +1114,7 @@
     </message>
     <message>
         <source>Other location</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne miejsce</translation>
     </message>
     <message>
         <source>Out of Office</source>
@@ -1227,7 +1227,7 @@
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz zadanie</translation>
     </message>
     <message>
         <source>Private</source>
@@ -1235,7 +1235,7 @@
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń blok</translation>
     </message>
     <message>
         <source>Stop Focus Block</source>
@@ -1262,11 +1262,11 @@
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec bloku skupienia</translation>
     </message>
     <message>
         <source>Focus: %1 · until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupienie: %1 · do %2</translation>
     </message>
 </context>
 <context>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>Created as a busy block — this calendar doesn&apos;t allow Focus Time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono jako blok zajętości — ten kalendarz nie obsługuje czasu skupienia.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1285,15 +1285,15 @@
     </message>
     <message numerus="yes">
         <source>Delete %n upcoming blocks too?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Usunąć też %n nadchodzący blok?</numerusform>
+            <numerusform>Usunąć też %n nadchodzące bloki?</numerusform>
+            <numerusform>Usunąć też %n nadchodzących bloków?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete the %1 block too?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć też blok %1?</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1309,23 +1309,23 @@
     </message>
     <message numerus="yes">
         <source>Remove %n upcoming blocks?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Usunąć %n nadchodzący blok?</numerusform>
+            <numerusform>Usunąć %n nadchodzące bloki?</numerusform>
+            <numerusform>Usunąć %n nadchodzących bloków?</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove the %1 block?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć blok %1?</translation>
     </message>
     <message>
         <source>“%1” is done. Its upcoming Focus time stays on your calendar unless you remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie „%1” zostało ukończone. Jego nadchodzący czas skupienia pozostaje w kalendarzu, dopóki nie zostanie usunięty.</translation>
     </message>
     <message>
         <source>“%1” was deleted. Its upcoming Focus time stays on your calendar unless you delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie „%1” zostało usunięte. Jego nadchodzący czas skupienia pozostaje w kalendarzu, dopóki nie zostanie usunięty.</translation>
     </message>
 </context>
 <context>
@@ -1339,7 +1339,7 @@
     <name>FocusPlanning</name>
     <message>
         <source> (now </source>
-        <translation type="unfinished"></translation>
+        <translation> (teraz </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
@@ -1351,11 +1351,11 @@
     </message>
     <message>
         <source>. Drag a wider range.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Należy przeciągnąć szerszy zakres.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie kolidujące zaproszenia</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -1363,15 +1363,15 @@
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok zajętości</translation>
     </message>
     <message>
         <source>Busy with </source>
-        <translation type="unfinished"></translation>
+        <translation>Zajęte: </translation>
     </message>
     <message>
         <source>Do not decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie odrzucaj</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1387,31 +1387,31 @@
     </message>
     <message>
         <source>New conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe kolidujące zaproszenia</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaplanuj</translation>
     </message>
     <message>
         <source>Schedule %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaplanuj %1</translation>
     </message>
     <message numerus="yes">
         <source>Schedule %n Blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zaplanuj %n blok</numerusform>
+            <numerusform>Zaplanuj %n bloki</numerusform>
+            <numerusform>Zaplanuj %n bloków</numerusform>
         </translation>
     </message>
     <message>
         <source>Skips </source>
-        <translation type="unfinished"></translation>
+        <translation>Pomija </translation>
     </message>
     <message>
         <source>Starts </source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczyna się </translation>
     </message>
     <message>
         <source>Today</source>
@@ -1430,15 +1430,15 @@
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj</translation>
     </message>
     <message>
         <source>Block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj %1</translation>
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok zajętości</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1458,15 +1458,15 @@
     </message>
     <message>
         <source>Focus Time · declines new invites</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas skupienia · odrzuca nowe zaproszenia</translation>
     </message>
     <message>
         <source>Move to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś na %1</translation>
     </message>
     <message>
         <source>Other time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inna godzina…</translation>
     </message>
     <message>
         <source>Start Pomodoro automatically</source>
@@ -1482,7 +1482,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiedy</translation>
     </message>
 </context>
 <context>
@@ -1496,10 +1496,10 @@
     <name>Grids</name>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jeszcze %n wydarzenie całodniowe</numerusform>
+            <numerusform>Jeszcze %n wydarzenia całodniowe</numerusform>
+            <numerusform>Jeszcze %n wydarzeń całodniowych</numerusform>
         </translation>
     </message>
     <message>
@@ -1784,7 +1784,7 @@
     <name>MainWindow</name>
     <message>
         <source>Calendar could not refresh. Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odświeżyć kalendarza. Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Connect a Google account to add a calendar.</source>
@@ -1792,7 +1792,7 @@
     </message>
     <message>
         <source>Import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj .ics</translation>
     </message>
     <message>
         <source>Opening your calendar…</source>
@@ -1846,10 +1846,10 @@
     <name>MainWindowBlocking</name>
     <message numerus="yes">
         <source>Block %n events?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zablokować %n wydarzenie?</numerusform>
+            <numerusform>Zablokować %n wydarzenia?</numerusform>
+            <numerusform>Zablokować %n wydarzeń?</numerusform>
         </translation>
     </message>
     <message>
@@ -1870,10 +1870,10 @@
     </message>
     <message numerus="yes">
         <source>This creates %n new events in “%1”.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zostanie utworzone %n nowe wydarzenie w „%1”.</numerusform>
+            <numerusform>Zostaną utworzone %n nowe wydarzenia w „%1”.</numerusform>
+            <numerusform>Zostanie utworzonych %n nowych wydarzeń w „%1”.</numerusform>
         </translation>
     </message>
 </context>
@@ -2000,7 +2000,7 @@
     </message>
     <message>
         <source>Join Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do rozmowy</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -2008,19 +2008,19 @@
     </message>
     <message>
         <source>New invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe zaproszenie</translation>
     </message>
     <message>
         <source>Running late (5 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spóźnię się (5 min)</translation>
     </message>
     <message>
         <source>Snooze 15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłóż o 15 min</translation>
     </message>
     <message>
         <source>Snooze 5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłóż o 5 min</translation>
     </message>
     <message>
         <source>Time to leave</source>
@@ -2028,11 +2028,11 @@
     </message>
     <message>
         <source>Upcoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadchodząca rozmowa</translation>
     </message>
     <message>
         <source>Upcoming event</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadchodzące wydarzenie</translation>
     </message>
 </context>
 <context>
@@ -2043,18 +2043,18 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 z %n kalendarza</numerusform>
+            <numerusform>%1 z %n kalendarzy</numerusform>
+            <numerusform>%1 z %n kalendarzy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kalendarz</numerusform>
+            <numerusform>%n kalendarze</numerusform>
+            <numerusform>%n kalendarzy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2071,35 +2071,35 @@
     </message>
     <message>
         <source>Add your calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kalendarz</translation>
     </message>
     <message>
         <source>By continuing, you agree to our</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuacja oznacza akceptację</translation>
     </message>
     <message>
         <source>Checking invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie zaproszeń</translation>
     </message>
     <message>
         <source>Choose how Orvu helps you. You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy wybrać, w czym Orvu ma pomagać. Te ustawienia można później zmienić.</translation>
     </message>
     <message>
         <source>Connect Google Calendar from the sidebar to see and add your events. Choose how Orvu helps you; you can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy połączyć Google Calendar w panelu bocznym, aby wyświetlać i dodawać wydarzenia. Należy wybrać, w czym Orvu ma pomagać; te ustawienia można później zmienić.</translation>
     </message>
     <message>
         <source>Connect once to see your events and get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystarczy połączyć się raz, aby zobaczyć wydarzenia i zacząć.</translation>
     </message>
     <message>
         <source>Connect your account. You&apos;re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystarczy połączyć konto. Gotowe.</translation>
     </message>
     <message>
         <source>Connecting to Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z Google</translation>
     </message>
     <message>
         <source>Contacts</source>
@@ -2111,15 +2111,15 @@
     </message>
     <message>
         <source>Continue as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj jako %1</translation>
     </message>
     <message>
         <source>Continue as Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj jako konto Google</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj z Google</translation>
     </message>
     <message>
         <source>Crash and hang reports without your account, device name or calendar data. Off by default.</source>
@@ -2127,7 +2127,7 @@
     </message>
     <message>
         <source>Don&apos;t miss upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne nadchodzące wydarzenie nie umknie.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2135,55 +2135,55 @@
     </message>
     <message>
         <source>Downloading your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie kalendarzy</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz</translation>
     </message>
     <message>
         <source>Enable Contacts access in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy włączyć dostęp do kontaktów w Ustawieniach.</translation>
     </message>
     <message>
         <source>Enable notifications for Orvu in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy włączyć powiadomienia dla Orvu w Ustawieniach.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączone</translation>
     </message>
     <message>
         <source>Faster Calendar Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybsze aktualizacje kalendarza</translation>
     </message>
     <message>
         <source>Faster calendar updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybsze aktualizacje kalendarza</translation>
     </message>
     <message>
         <source>Find people in your Contacts app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie osób w aplikacji Kontakty.</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij</translation>
     </message>
     <message>
         <source>Get changes from Google right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Natychmiastowe pobieranie zmian z Google.</translation>
     </message>
     <message>
         <source>Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Calendar</translation>
     </message>
     <message>
         <source>Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto Google</translation>
     </message>
     <message>
         <source>Google notifies our server to wake your computer. Events sync directly from Google.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google powiadamia nasz serwer, aby wybudzić komputer. Wydarzenia są synchronizowane bezpośrednio z Google.</translation>
     </message>
     <message>
         <source>Google sign-in tokens are stored on your device.</source>
@@ -2191,23 +2191,23 @@
     </message>
     <message>
         <source>Looking for your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie kalendarzy</translation>
     </message>
     <message>
         <source>Meeting reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienia o spotkaniach</translation>
     </message>
     <message>
         <source>No IP, account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez adresu IP, danych konta i kalendarza. Domyślnie wyłączone.</translation>
     </message>
     <message>
         <source>No account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez danych konta i kalendarza. Domyślnie wyłączone.</translation>
     </message>
     <message>
         <source>No calendar is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie połączono żadnego kalendarza</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -2215,7 +2215,7 @@
     </message>
     <message>
         <source>Notifications are off</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienia są wyłączone</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -2223,7 +2223,7 @@
     </message>
     <message>
         <source>Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polityki prywatności.</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2239,15 +2239,15 @@
     </message>
     <message>
         <source>Show reminders and invitation updates on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie przypomnień i aktualizacji zaproszeń na tym urządzeniu.</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń na razie</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coś poszło nie tak.</translation>
     </message>
     <message>
         <source>Terms of Service</source>
@@ -2255,27 +2255,27 @@
     </message>
     <message>
         <source>The calendar refresh did not finish. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odświeżanie kalendarza nie zostało ukończone. Należy sprawdzić połączenie i spróbować ponownie.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>View and manage your calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie wydarzeń kalendarza i zarządzanie nimi.</translation>
     </message>
     <message>
         <source>Welcome to Orvu</source>
-        <translation type="unfinished"></translation>
+        <translation>Witamy w Orvu</translation>
     </message>
     <message>
         <source>You can also skip this step and use Orvu without an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Można też pominąć ten krok i używać Orvu bez konta.</translation>
     </message>
     <message>
         <source>You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te ustawienia można później zmienić.</translation>
     </message>
     <message>
         <source>Your Google Calendar, at home on your desktop.</source>
@@ -2284,15 +2284,16 @@
     <message>
         <source>Your Google Calendar.
 At home on your desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Calendar.
+Jak u siebie na pulpicie.</translation>
     </message>
     <message>
         <source>Your calendar is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendarz jest gotowy</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>i</translation>
     </message>
 </context>
 <context>
@@ -2378,7 +2379,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Create this event and invite its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzyć to wydarzenie i zaprosić gości?</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -2586,7 +2587,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Update this event and notify its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizować to wydarzenie i powiadomić gości?</translation>
     </message>
     <message>
         <source>You can’t change this event. Only its organizer can edit it.</source>
@@ -2601,14 +2602,14 @@ At home on your desktop.</source>
     <name>OrvuCli</name>
     <message>
         <source>%1 (invitation)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (zaproszenie)</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 i jeszcze %n</numerusform>
+            <numerusform>%1 i jeszcze %n</numerusform>
+            <numerusform>%1 i jeszcze %n</numerusform>
         </translation>
     </message>
     <message>
@@ -2621,27 +2622,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Also draw the answer’s snippet into the PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje też kartę odpowiedzi w pliku PNG</translation>
     </message>
     <message>
         <source>Also show the answer as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla też odpowiedź jako powiadomienie pulpitu</translation>
     </message>
     <message>
         <source>Also show the day’s sentence as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla też zdanie dnia jako powiadomienie pulpitu</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiada dla podanej chwili (ISO 8601 ze strefą) zamiast teraz</translation>
     </message>
     <message>
         <source>Asked Orvu to show its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poproszono Orvu o wyświetlenie okna.</translation>
     </message>
     <message>
         <source>Asked Orvu to show the event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poproszono Orvu o wyświetlenie wydarzenia.</translation>
     </message>
     <message>
         <source>Calendars</source>
@@ -2649,15 +2650,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia:</translation>
     </message>
     <message>
         <source>Create Calendar Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz wydarzenie w kalendarzu</translation>
     </message>
     <message>
         <source>Creates an event in Orvu, with guests, a repeat rule or a place</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzy wydarzenie w Orvu, z gośćmi, regułą powtarzania lub miejscem</translation>
     </message>
     <message>
         <source>Delete Event</source>
@@ -2665,27 +2666,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Draw the PNG at N pixels a point (1 to 4; 1 when absent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje PNG z N pikselami na punkt (od 1 do 4; domyślnie 1)</translation>
     </message>
     <message>
         <source>Draw the PNG in dark colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje PNG w ciemnych kolorach</translation>
     </message>
     <message>
         <source>Draw the snippet’s buttons in the PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuje przyciski karty w pliku PNG</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin: dzisiaj</translation>
     </message>
     <message>
         <source>End the options</source>
-        <translation type="unfinished"></translation>
+        <translation>Kończy listę opcji</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod wyjścia: 0 powodzenie, 1 błąd (także gdy Orvu nie działa), 2 nieprawidłowe użycie.</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -2693,11 +2694,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Free Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolny czas</translation>
     </message>
     <message>
         <source>Go ahead without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonuje bez pytania</translation>
     </message>
     <message>
         <source>Join Meeting</source>
@@ -2705,31 +2706,31 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>List your calendars (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla listę kalendarzy (z ostatniego zapisu Orvu; działa przy zamkniętym Orvu)</translation>
     </message>
     <message>
         <source>No event matches ‘%1’.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne wydarzenie nie pasuje do „%1”.</translation>
     </message>
     <message numerus="yes">
         <source>No saved events have the ids %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Brak zapisanego wydarzenia o identyfikatorze %1.</numerusform>
+            <numerusform>Brak zapisanych wydarzeń o identyfikatorach %1.</numerusform>
+            <numerusform>Brak zapisanych wydarzeń o identyfikatorach %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>No upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak nadchodzących wydarzeń.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało zmienione.</translation>
     </message>
     <message>
         <source>Open Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz wydarzenie</translation>
     </message>
     <message>
         <source>Open Orvu</source>
@@ -2737,23 +2738,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje:</translation>
     </message>
     <message>
         <source>Orvu did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu nie odpowiedział na czas.</translation>
     </message>
     <message>
         <source>Orvu gave an answer this orvu-cli cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu udzielił odpowiedzi, której ten orvu-cli nie potrafi odczytać.</translation>
     </message>
     <message>
         <source>Orvu is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu nie działa.</translation>
     </message>
     <message>
         <source>Print results as JSON, failures as a JSON error object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisuje wyniki jako JSON, błędy jako obiekt błędu JSON</translation>
     </message>
     <message>
         <source>Quick Add</source>
@@ -2765,7 +2766,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Schedule Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaplanuj wydarzenie</translation>
     </message>
     <message>
         <source>Show My Availability</source>
@@ -2773,23 +2774,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Show the free slots of the coming days</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla wolne terminy najbliższych dni</translation>
     </message>
     <message>
         <source>Show the version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla wersję</translation>
     </message>
     <message>
         <source>Show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla tę pomoc</translation>
     </message>
     <message>
         <source>Show this help; COMMAND --help shows a command&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla tę pomoc; COMMAND --help wyświetla pomoc polecenia</translation>
     </message>
     <message>
         <source>Show today’s events (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla dzisiejsze wydarzenia (z ostatniego zapisu Orvu; działa przy zamkniętym Orvu)</translation>
     </message>
     <message>
         <source>Start Focus</source>
@@ -2797,11 +2798,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Start a focus session on the pomodoro timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczyna sesję skupienia w liczniku Pomodoro</translation>
     </message>
     <message>
         <source>Stop Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj skupienie</translation>
     </message>
     <message>
         <source>Task Lists</source>
@@ -2809,23 +2810,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>The answer could not be shown as a notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyświetlić odpowiedzi jako powiadomienia.</translation>
     </message>
     <message>
         <source>The picture could not be written to ‘%1’ (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać obrazu do „%1” (%2).</translation>
     </message>
     <message>
         <source>This answer has no snippet this orvu-cli can draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta odpowiedź nie ma karty, którą ten orvu-cli potrafi narysować.</translation>
     </message>
     <message>
         <source>This answer has no snippet to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta odpowiedź nie ma karty do narysowania.</translation>
     </message>
     <message>
         <source>This orvu-cli cannot draw pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten orvu-cli nie potrafi rysować obrazów.</translation>
     </message>
     <message>
         <source>Upcoming Events</source>
@@ -2833,78 +2834,78 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>end after N events</source>
-        <translation type="unfinished"></translation>
+        <translation>kończy po N wydarzeniach</translation>
     </message>
     <message>
         <source>end on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>kończy w tym dniu</translation>
     </message>
     <message>
         <source>events takes --search or ids, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>events przyjmuje --search lub identyfikatory, nie oba naraz</translation>
     </message>
     <message>
         <source>every N days, weeks, months or years</source>
-        <translation type="unfinished"></translation>
+        <translation>co N dni, tygodni, miesięcy lub lat</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano polecenia</translation>
     </message>
     <message>
         <source>repeat the event</source>
-        <translation type="unfinished"></translation>
+        <translation>powtarza wydarzenie</translation>
     </message>
     <message>
         <source>the same as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>to samo co %1</translation>
     </message>
     <message>
         <source>the weekdays a weekly event falls on</source>
-        <translation type="unfinished"></translation>
+        <translation>dni tygodnia, w które przypada wydarzenie cotygodniowe</translation>
     </message>
     <message>
         <source>unknown command ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznane polecenie „%1”</translation>
     </message>
     <message>
         <source>unknown option ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja „%1”</translation>
     </message>
     <message>
         <source>where the event takes place</source>
-        <translation type="unfinished"></translation>
+        <translation>miejsce wydarzenia</translation>
     </message>
 </context>
 <context>
     <name>OrvuCore</name>
     <message>
         <source>%lld min before</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld min wcześniej</translation>
     </message>
     <message>
         <source>%lld no</source>
-        <translation type="unfinished"></translation>
+        <translation>nie: %lld</translation>
     </message>
     <message>
         <source>%lld yes</source>
-        <translation type="unfinished"></translation>
+        <translation>tak: %lld</translation>
     </message>
     <message>
         <source>%lldh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld godz.</translation>
     </message>
     <message>
         <source>%lldh %lldm before</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld godz. %lld min wcześniej</translation>
     </message>
     <message>
         <source>%lldh %lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld godz. %lld min</translation>
     </message>
     <message>
         <source>%lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld min</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
@@ -2916,10 +2917,10 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n days before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dzień wcześniej</numerusform>
+            <numerusform>%n dni wcześniej</numerusform>
+            <numerusform>%n dni wcześniej</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2932,55 +2933,55 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n hours before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n godzinę wcześniej</numerusform>
+            <numerusform>%n godziny wcześniej</numerusform>
+            <numerusform>%n godzin wcześniej</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minutę wcześniej</numerusform>
+            <numerusform>%n minuty wcześniej</numerusform>
+            <numerusform>%n minut wcześniej</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seats</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n miejsce</numerusform>
+            <numerusform>%n miejsca</numerusform>
+            <numerusform>%n miejsc</numerusform>
         </translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dzień wcześniej</translation>
     </message>
     <message>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 godzinę wcześniej</translation>
     </message>
     <message>
         <source>1 minute before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minutę wcześniej</translation>
     </message>
     <message>
         <source>1 week before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tydzień wcześniej</translation>
     </message>
     <message>
         <source>2 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 dni wcześniej</translation>
     </message>
     <message>
         <source>2 hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 godziny wcześniej</translation>
     </message>
     <message>
         <source>API error (%lld): %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd API (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
@@ -2988,27 +2989,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>At time of event</source>
-        <translation type="unfinished"></translation>
+        <translation>W chwili wydarzenia</translation>
     </message>
     <message>
         <source>Authentication failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwierzytelnianie nie powiodło się: %@</translation>
     </message>
     <message>
         <source>Awaiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekuje</translation>
     </message>
     <message>
         <source>Banana</source>
-        <translation type="unfinished"></translation>
+        <translation>Bananowy</translation>
     </message>
     <message>
         <source>Basil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazyliowy</translation>
     </message>
     <message>
         <source>Blueberry</source>
-        <translation type="unfinished"></translation>
+        <translation>Jagodowy</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -3020,19 +3021,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy sprawdzić połączenie z Internetem i spróbować ponownie.</translation>
     </message>
     <message>
         <source>Data error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd danych: %@</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dni</translation>
     </message>
     <message>
         <source>Flamingo</source>
-        <translation type="unfinished"></translation>
+        <translation>Flaming</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -3040,11 +3041,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Grape</source>
-        <translation type="unfinished"></translation>
+        <translation>Winogronowy</translation>
     </message>
     <message>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafitowy</translation>
     </message>
     <message>
         <source>Home</source>
@@ -3056,7 +3057,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lawendowy</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -3064,11 +3065,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuty</translation>
     </message>
     <message>
         <source>Network error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sieci: %@</translation>
     </message>
     <message>
         <source>No</source>
@@ -3080,27 +3081,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza biurem</translation>
     </message>
     <message>
         <source>Peacock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pawi</translation>
     </message>
     <message>
         <source>Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy zalogować się ponownie.</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Szałwiowy</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja nie powiodła się: %@</translation>
     </message>
     <message>
         <source>Tangerine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandarynkowy</translation>
     </message>
     <message>
         <source>Today</source>
@@ -3108,7 +3109,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomidorowy</translation>
     </message>
     <message>
         <source>Tomorrow</source>
@@ -3116,19 +3117,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Too many requests. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele żądań. Należy spróbować ponownie później.</translation>
     </message>
     <message>
         <source>Try refreshing manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy spróbować odświeżyć ręcznie.</translation>
     </message>
     <message>
         <source>Unknown error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd: %@</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmowa wideo</translation>
     </message>
     <message>
         <source>Working location</source>
@@ -3140,7 +3141,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczoraj</translation>
     </message>
 </context>
 <context>
@@ -3151,7 +3152,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rate limit exceeded. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono limit żądań. Należy spróbować ponownie później.</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -3174,15 +3175,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1, %2. Next is %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Następne: %3 o %4.</translation>
     </message>
     <message>
         <source>%1, %2. You&apos;re in %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Teraz: %3 do %4.</translation>
     </message>
     <message>
         <source>%1–%2</source>
@@ -3190,50 +3191,50 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kalendarz</numerusform>
+            <numerusform>%n kalendarze</numerusform>
+            <numerusform>%n kalendarzy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wydarzenie</numerusform>
+            <numerusform>%n wydarzenia</numerusform>
+            <numerusform>%n wydarzeń</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wydarzenie dzisiaj</numerusform>
+            <numerusform>%n wydarzenia dzisiaj</numerusform>
+            <numerusform>%n wydarzeń dzisiaj</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pozostało: %n</numerusform>
+            <numerusform>Pozostało: %n</numerusform>
+            <numerusform>Pozostało: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slots</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n termin</numerusform>
+            <numerusform>%n terminy</numerusform>
+            <numerusform>%n terminów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zadanie na dzisiaj</numerusform>
+            <numerusform>%n zadania na dzisiaj</numerusform>
+            <numerusform>%n zadań na dzisiaj</numerusform>
         </translation>
     </message>
     <message>
@@ -3306,10 +3307,10 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Focus started for %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rozpoczęto skupienie na %n minutę.</numerusform>
+            <numerusform>Rozpoczęto skupienie na %n minuty.</numerusform>
+            <numerusform>Rozpoczęto skupienie na %n minut.</numerusform>
         </translation>
     </message>
     <message>
@@ -3338,10 +3339,10 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>No %1-minute slots found in the next %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie znaleziono wolnych terminów %1-minutowych w ciągu najbliższego %n dnia.</numerusform>
+            <numerusform>Nie znaleziono wolnych terminów %1-minutowych w ciągu najbliższych %n dni.</numerusform>
+            <numerusform>Nie znaleziono wolnych terminów %1-minutowych w ciągu najbliższych %n dni.</numerusform>
         </translation>
     </message>
     <message>
@@ -3477,11 +3478,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Calendar data is not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane kalendarza nie są jeszcze gotowe.</translation>
     </message>
     <message>
         <source>Connect a calendar account before running this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed wykonaniem tej operacji należy połączyć konto kalendarza.</translation>
     </message>
     <message>
         <source>Connect to the internet and try again.</source>
@@ -3496,22 +3497,22 @@ At home on your desktop.</source>
     <name>OrvuUI</name>
     <message>
         <source>%lld min left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostało %lld min</translation>
     </message>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jeszcze %n wydarzenie całodniowe</numerusform>
+            <numerusform>Jeszcze %n wydarzenia całodniowe</numerusform>
+            <numerusform>Jeszcze %n wydarzeń całodniowych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jeszcze %n zadanie</numerusform>
+            <numerusform>Jeszcze %n zadania</numerusform>
+            <numerusform>Jeszcze %n zadań</numerusform>
         </translation>
     </message>
     <message>
@@ -3560,10 +3561,10 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>I&apos;m running ~%n minutes late.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spóźnię się ok. %n minutę.</numerusform>
+            <numerusform>Spóźnię się ok. %n minuty.</numerusform>
+            <numerusform>Spóźnię się ok. %n minut.</numerusform>
         </translation>
     </message>
     <message>
@@ -3608,7 +3609,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>System Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka systemowa</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -3632,7 +3633,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>wolne</translation>
     </message>
     <message>
         <source>location</source>
@@ -3761,19 +3762,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Break Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec przerwy!</translation>
     </message>
     <message>
         <source>Focus Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupienie zakończone!</translation>
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec bloku skupienia</translation>
     </message>
     <message>
         <source>Great work! Take a %1-minute break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Świetna robota! Czas na %1-minutową przerwę.</translation>
     </message>
     <message>
         <source>Mark Done</source>
@@ -3781,7 +3782,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Next: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Następne: %1 o %2</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3878,7 +3879,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Back to Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wróć do skupienia</translation>
     </message>
     <message>
         <source>Break</source>
@@ -4037,7 +4038,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperymentalne</translation>
     </message>
     <message>
         <source>Export Report</source>
@@ -4069,7 +4070,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Week renderer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderer tygodnia:</translation>
     </message>
 </context>
 <context>
@@ -4275,7 +4276,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Could Not Connect Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć z Google Calendar</translation>
     </message>
     <message>
         <source>Finish signing in to Google in your browser. Orvu continues here once you are done.</source>
@@ -4325,7 +4326,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Demo mode shows made-up tasks: they can’t be opened in Google Tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb demonstracyjny pokazuje fikcyjne zadania: nie można ich otworzyć w Google Tasks.</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -4337,7 +4338,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Google hasn’t given this task a page in Google Tasks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google nie utworzył jeszcze strony tego zadania w Google Tasks.</translation>
     </message>
     <message>
         <source>Length</source>
@@ -4365,7 +4366,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz zadanie</translation>
     </message>
     <message>
         <source>Open in Google Tasks</source>
@@ -4373,7 +4374,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń blok</translation>
     </message>
     <message>
         <source>Remove time</source>
@@ -4381,7 +4382,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>Set time…</source>
@@ -4393,7 +4394,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Task time</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina zadania</translation>
     </message>
     <message>
         <source>The time of “%1” could not be saved.</source>
@@ -4405,7 +4406,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This time stays in Orvu. Google Tasks stores only the date, so the task still shows as all-day everywhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta godzina pozostaje w Orvu. Google Tasks przechowuje tylko datę, więc wszędzie indziej zadanie nadal jest wyświetlane jako całodniowe.</translation>
     </message>
     <message>
         <source>“%1” could not be saved, so nothing was sent to Google.</source>
@@ -4453,14 +4454,14 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na dzisiaj: %n</numerusform>
+            <numerusform>Na dzisiaj: %n</numerusform>
+            <numerusform>Na dzisiaj: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4473,10 +4474,10 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n to catch up</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zaległe: %n</numerusform>
+            <numerusform>Zaległe: %n</numerusform>
+            <numerusform>Zaległe: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -4497,7 +4498,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Couldn&apos;t add the task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dodać zadania.</translation>
     </message>
     <message>
         <source>Delete task</source>
@@ -5439,11 +5440,11 @@ At home on your desktop.</source>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
         <source>%1 changes wait for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany oczekujące na Google: %1</translation>
     </message>
     <message>
         <source>1 change waits for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>1 zmiana oczekuje na Google</translation>
     </message>
     <message>
         <source>Loading history...</source>
@@ -5463,7 +5464,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany są przechowywane na tym komputerze i zostaną wysłane do Google, gdy będzie osiągalny.</translation>
     </message>
 </context>
 <context>
@@ -5485,10 +5486,10 @@ At home on your desktop.</source>
     <name>orvu::CalendarsSettingsTab</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
         </translation>
     </message>
     <message>
@@ -5914,19 +5915,19 @@ At home on your desktop.</source>
     <name>orvu::DeveloperMenuController</name>
     <message>
         <source>Diagnostics disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostyka wyłączona</translation>
     </message>
     <message>
         <source>Diagnostics test crash starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczynanie testowej awarii diagnostycznej</translation>
     </message>
     <message>
         <source>Diagnostics test hang completed; check %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończono testowe zawieszenie diagnostyczne; należy sprawdzić %1</translation>
     </message>
     <message>
         <source>Diagnostics test hang starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczynanie testowego zawieszenia diagnostycznego</translation>
     </message>
 </context>
 <context>
@@ -5937,11 +5938,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie</translation>
     </message>
     <message>
         <source>Custom alerts replace the calendar default with the current default alerts plus your additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Własne przypomnienia zastępują domyślne ustawienie kalendarza bieżącymi domyślnymi przypomnieniami wraz z dodanymi.</translation>
     </message>
     <message>
         <source>Custom…</source>
@@ -5960,7 +5961,7 @@ At home on your desktop.</source>
     <name>orvu::EditorAutoDeclineSection</name>
     <message>
         <source>Automatically decline meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie odrzucaj spotkania</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -5972,15 +5973,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Do Not Disturb in Google Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przeszkadzać w Google Chat</translation>
     </message>
     <message>
         <source>New and existing meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe i istniejące spotkania</translation>
     </message>
     <message>
         <source>Only new meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko nowe spotkania</translation>
     </message>
 </context>
 <context>
@@ -6018,7 +6019,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Edit description</source>
@@ -6029,11 +6030,11 @@ At home on your desktop.</source>
     <name>orvu::EditorGuestPermissionsSection</name>
     <message>
         <source>Edit guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj uprawnienia gości</translation>
     </message>
     <message>
         <source>Guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Uprawnienia gości</translation>
     </message>
     <message>
         <source>Invite others</source>
@@ -6041,7 +6042,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Invite others · See guest list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapraszanie innych · Wyświetlanie listy gości</translation>
     </message>
     <message>
         <source>Modify event</source>
@@ -6060,34 +6061,34 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce</translation>
     </message>
 </context>
 <context>
     <name>orvu::EditorPeopleSection</name>
     <message>
         <source>Add people or a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj osoby lub salę</translation>
     </message>
     <message>
         <source>Find a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź termin</translation>
     </message>
     <message>
         <source>Mark as optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznacz jako opcjonalnego</translation>
     </message>
     <message>
         <source>Optional attendee</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczestnik opcjonalny</translation>
     </message>
     <message>
         <source>Participants &amp; Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczestnicy i sale</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoby</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -6095,7 +6096,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale</translation>
     </message>
 </context>
 <context>
@@ -6200,7 +6201,7 @@ At home on your desktop.</source>
     <name>orvu::EditorVideoSection</name>
     <message>
         <source>Add video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj wideokonferencję</translation>
     </message>
     <message>
         <source>Connect Work/School Microsoft</source>
@@ -6208,7 +6209,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Work/School Microsoft for %1 to auto-create and sync Teams meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy połączyć konto służbowe lub szkolne Microsoft dla %1, aby automatycznie tworzyć i synchronizować spotkania Teams.</translation>
     </message>
     <message>
         <source>Connect Zoom</source>
@@ -6216,15 +6217,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Zoom for %1 to auto-create and sync Zoom meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy połączyć Zoom dla %1, aby automatycznie tworzyć i synchronizować spotkania Zoom.</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie…</translation>
     </message>
     <message>
         <source>Meeting link</source>
-        <translation type="unfinished"></translation>
+        <translation>Odnośnik do spotkania</translation>
     </message>
 </context>
 <context>
@@ -6864,19 +6865,19 @@ At home on your desktop.</source>
     <name>orvu::FocusReportModel</name>
     <message>
         <source>%1 of break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przerwy</translation>
     </message>
     <message>
         <source>%1 of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skupienia</translation>
     </message>
     <message>
         <source>%1% above your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% powyżej średniej z 7 dni</translation>
     </message>
     <message>
         <source>%1% below your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% poniżej średniej z 7 dni</translation>
     </message>
     <message>
         <source>Breaks</source>
@@ -6884,7 +6885,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Came back %1×</source>
-        <translation type="unfinished"></translation>
+        <translation>Powroty: %1×</translation>
     </message>
     <message>
         <source>Daily average</source>
@@ -7493,62 +7494,62 @@ At home on your desktop.</source>
     <name>orvu::ICSImport</name>
     <message numerus="yes">
         <source>%1 and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 i jeszcze %Ln</numerusform>
+            <numerusform>%1 i jeszcze %Ln</numerusform>
+            <numerusform>%1 i jeszcze %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln wpis odwołuje wystąpienia wydarzeń cyklicznych, których nie ma w tym imporcie; nic dla niego nie dodano.</numerusform>
+            <numerusform>%Ln wpisy odwołują wystąpienia wydarzeń cyklicznych, których nie ma w tym imporcie; nic dla nich nie dodano.</numerusform>
+            <numerusform>%Ln wpisów odwołuje wystąpienia wydarzeń cyklicznych, których nie ma w tym imporcie; nic dla nich nie dodano.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln wpis zmienia wystąpienia wydarzeń cyklicznych, których nie ma w tym imporcie; dodano go jako osobne wydarzenie.</numerusform>
+            <numerusform>%Ln wpisy zmieniają wystąpienia wydarzeń cyklicznych, których nie ma w tym imporcie; dodano je jako osobne wydarzenia.</numerusform>
+            <numerusform>%Ln wpisów zmienia wystąpienia wydarzeń cyklicznych, których nie ma w tym imporcie; dodano je jako osobne wydarzenia.</numerusform>
         </translation>
     </message>
     <message>
         <source>A file ends in the middle of an entry, which was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik kończy się w środku wpisu, którego nie zaimportowano.</translation>
     </message>
     <message>
         <source>A file that could not be read was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaimportowano pliku, którego nie można odczytać.</translation>
     </message>
     <message>
         <source>A file with an entry larger than 1 MB was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaimportowano pliku z wpisem większym niż 1 MB.</translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2 before the import stopped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dodano %L1 z %Ln wydarzenia do kalendarza %2, zanim import został przerwany.</numerusform>
+            <numerusform>Dodano %L1 z %Ln wydarzeń do kalendarza %2, zanim import został przerwany.</numerusform>
+            <numerusform>Dodano %L1 z %Ln wydarzeń do kalendarza %2, zanim import został przerwany.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2; the import was cancelled.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dodano %L1 z %Ln wydarzenia do kalendarza %2; import został anulowany.</numerusform>
+            <numerusform>Dodano %L1 z %Ln wydarzeń do kalendarza %2; import został anulowany.</numerusform>
+            <numerusform>Dodano %L1 z %Ln wydarzeń do kalendarza %2; import został anulowany.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln events to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dodano %Ln wydarzenie do kalendarza %1.</numerusform>
+            <numerusform>Dodano %Ln wydarzenia do kalendarza %1.</numerusform>
+            <numerusform>Dodano %Ln wydarzeń do kalendarza %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -7561,19 +7562,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Choose a calendar that Orvu can edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy wybrać kalendarz, który Orvu może edytować.</translation>
     </message>
     <message>
         <source>Connect or enable a calendar that Orvu can edit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy połączyć lub włączyć kalendarz, który Orvu może edytować, i spróbować ponownie.</translation>
     </message>
     <message>
         <source>Couldn’t import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zaimportować .ics</translation>
     </message>
     <message>
         <source>Events marked as cancelled were not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaimportowano wydarzeń oznaczonych jako odwołane.</translation>
     </message>
     <message>
         <source>Import .ics File</source>
@@ -7581,7 +7582,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Imported .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano .ics</translation>
     </message>
     <message>
         <source>One entry cancels an occurrence of a repeating event that this import does not hold; nothing was added for it.</source>
@@ -7593,19 +7594,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Only the first 10,000 events were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano tylko pierwsze 10 000 wydarzeń.</translation>
     </message>
     <message>
         <source>Orvu could not save the imported events. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu nie może zapisać zaimportowanych wydarzeń. Należy spróbować ponownie.</translation>
     </message>
     <message>
         <source>Some events come more than once; only the latest copy of each was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre wydarzenia występują więcej niż raz; zaimportowano tylko najnowszą kopię każdego z nich.</translation>
     </message>
     <message>
         <source>Some repeat rules, reminders or guests could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zaimportować niektórych reguł powtarzania, przypomnień lub gości.</translation>
     </message>
     <message>
         <source>These repeating events were not imported, as their time zone matches none that Google Calendar knows: %1.</source>
@@ -7613,23 +7614,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać tego pliku.</translation>
     </message>
     <message>
         <source>This file doesn’t contain any supported calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik nie zawiera żadnych obsługiwanych wydarzeń kalendarza.</translation>
     </message>
     <message>
         <source>This file has an entry larger than 1 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik zawiera wpis większy niż 1 MB, a Orvu tak dużych nie importuje.</translation>
     </message>
     <message>
         <source>This file holds only cancelled events, which are not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik zawiera tylko odwołane wydarzenia, które nie są importowane.</translation>
     </message>
     <message>
         <source>This file is larger than 10 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik jest większy niż 10 MB, a Orvu tak dużych nie importuje.</translation>
     </message>
     <message>
         <source>This repeating event was not imported, as its time zone matches none that Google Calendar knows: %1.</source>
@@ -7667,10 +7668,10 @@ At home on your desktop.</source>
     <name>orvu::ICSImportProgressSheet</name>
     <message numerus="yes">
         <source>Added %L1 of %Ln events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dodano %L1 z %Ln wydarzenia</numerusform>
+            <numerusform>Dodano %L1 z %Ln wydarzeń</numerusform>
+            <numerusform>Dodano %L1 z %Ln wydarzeń</numerusform>
         </translation>
     </message>
     <message>
@@ -7814,7 +7815,7 @@ At home on your desktop.</source>
     <message>
         <source>Ends in</source>
         <comment>label of the time zone the event ends in</comment>
-        <translation type="unfinished"></translation>
+        <translation>Strefa końca</translation>
     </message>
     <message>
         <source>Starts</source>
@@ -7823,7 +7824,7 @@ At home on your desktop.</source>
     <message>
         <source>Starts in</source>
         <comment>label of the time zone the event starts in</comment>
-        <translation type="unfinished"></translation>
+        <translation>Strefa początku</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7918,7 +7919,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Kept on this computer. Click to send it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechowywane na tym komputerze. Kliknij, aby wysłać teraz.</translation>
     </message>
     <message>
         <source>Not saved — Retry</source>
@@ -7938,7 +7939,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Waiting for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na Google</translation>
     </message>
 </context>
 <context>
@@ -8518,10 +8519,10 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Add %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dodaj %n minutę</numerusform>
+            <numerusform>Dodaj %n minuty</numerusform>
+            <numerusform>Dodaj %n minut</numerusform>
         </translation>
     </message>
 </context>
@@ -8555,7 +8556,7 @@ At home on your desktop.</source>
     <message>
         <source>Free</source>
         <comment>button: release the rest of the block</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zwolnij</translation>
     </message>
     <message>
         <source>Free the rest of the block?</source>
@@ -8590,18 +8591,18 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Extend by %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Można przedłużyć o %1–%n min.</numerusform>
+            <numerusform>Można przedłużyć o %1–%n min.</numerusform>
+            <numerusform>Można przedłużyć o %1–%n min.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Focus for %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Skupienie może trwać %1–%n min.</numerusform>
+            <numerusform>Skupienie może trwać %1–%n min.</numerusform>
+            <numerusform>Skupienie może trwać %1–%n min.</numerusform>
         </translation>
     </message>
     <message>
@@ -8674,7 +8675,7 @@ At home on your desktop.</source>
     <name>orvu::ResponsivenessReportWindow</name>
     <message>
         <source>Orvu — Responsiveness Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu — raport responsywności</translation>
     </message>
 </context>
 <context>
@@ -8777,22 +8778,22 @@ At home on your desktop.</source>
     <name>orvu::SearchResultsListModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n past</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minione</numerusform>
+            <numerusform>%n minione</numerusform>
+            <numerusform>%n minionych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n upcoming</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nadchodzące</numerusform>
+            <numerusform>%n nadchodzące</numerusform>
+            <numerusform>%n nadchodzących</numerusform>
         </translation>
     </message>
     <message>

@@ -239,12 +239,12 @@
         <translation>Widgets do ambiente de trabalho…</translation>
     </message>
     <message>
-        <source>E&amp;vent</source>
-        <translation>Even&amp;to</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Terminar sessão</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nt</source>
+        <translation>Even&amp;to</translation>
     </message>
     <message>
         <source>Events of this calendar can&apos;t be cut.</source>
@@ -523,7 +523,7 @@
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvu pode iniciar sem janela quando inicia sessão, para que os lembretes de eventos cheguem mesmo com ele fechado.</translation>
     </message>
     <message>
         <source>Run in the background at login</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>Run in the background at login?</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar em segundo plano ao iniciar sessão?</translation>
     </message>
 </context>
 <context>
@@ -546,9 +546,9 @@
     </message>
     <message numerus="yes">
         <source>Couldn&apos;t access %n calendars in %1. Reconnect this Google account or turn those calendars off in the sidebar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não foi possível aceder a %n calendário em %1. Volte a ligar esta conta Google ou desative esse calendário na barra lateral.</numerusform>
+            <numerusform>Não foi possível aceder a %n calendários em %1. Volte a ligar esta conta Google ou desative esses calendários na barra lateral.</numerusform>
         </translation>
     </message>
     <message>
@@ -742,11 +742,11 @@
     <name>DeveloperMenu</name>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Programador</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimental</translation>
     </message>
     <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
@@ -786,7 +786,7 @@
     </message>
     <message>
         <source>Week Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizador da semana</translation>
     </message>
 </context>
 <context>
@@ -958,9 +958,9 @@
     <name>EventContextMenu</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message>
@@ -1067,11 +1067,11 @@
     </message>
     <message>
         <source>Declined because I am out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusado porque estou fora do escritório</translation>
     </message>
     <message>
         <source>Declined because I need to focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusado porque preciso de me concentrar</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -1087,23 +1087,23 @@
     </message>
     <message>
         <source>Orvu couldn’t load the Focus Time series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvu não conseguiu carregar a série de Tempo de foco. Nenhuma alteração foi guardada.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Out of Office series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvu não conseguiu carregar a série de Fora do escritório. Nenhuma alteração foi guardada.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Working Location series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvu não conseguiu carregar a série de Local de trabalho. Nenhuma alteração foi guardada.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the birthday series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvu não conseguiu carregar a série de aniversários. Nenhuma alteração foi guardada.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the complete recurring series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvu não conseguiu carregar a série periódica completa. Nenhuma alteração foi guardada.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the recurring series. No changes were saved.</source>
@@ -1111,7 +1111,7 @@
     </message>
     <message>
         <source>Other location</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro local</translation>
     </message>
     <message>
         <source>Out of Office</source>
@@ -1224,7 +1224,7 @@
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir tarefa</translation>
     </message>
     <message>
         <source>Private</source>
@@ -1232,7 +1232,7 @@
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover bloco</translation>
     </message>
     <message>
         <source>Stop Focus Block</source>
@@ -1259,11 +1259,11 @@
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim do bloco de foco</translation>
     </message>
     <message>
         <source>Focus: %1 · until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco: %1 · até às %2</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Created as a busy block — this calendar doesn&apos;t allow Focus Time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Criado como bloco ocupado — este calendário não permite Tempo de foco.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1282,14 +1282,14 @@
     </message>
     <message numerus="yes">
         <source>Delete %n upcoming blocks too?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminar também %n bloco futuro?</numerusform>
+            <numerusform>Eliminar também %n blocos futuros?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete the %1 block too?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar também o bloco de %1?</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1305,22 +1305,22 @@
     </message>
     <message numerus="yes">
         <source>Remove %n upcoming blocks?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remover %n bloco futuro?</numerusform>
+            <numerusform>Remover %n blocos futuros?</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove the %1 block?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o bloco de %1?</translation>
     </message>
     <message>
         <source>“%1” is done. Its upcoming Focus time stays on your calendar unless you remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» foi concluída. O tempo de foco futuro dela fica no seu calendário, a menos que o remova.</translation>
     </message>
     <message>
         <source>“%1” was deleted. Its upcoming Focus time stays on your calendar unless you delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» foi eliminada. O tempo de foco futuro dela fica no seu calendário, a menos que o elimine.</translation>
     </message>
 </context>
 <context>
@@ -1334,7 +1334,7 @@
     <name>FocusPlanning</name>
     <message>
         <source> (now </source>
-        <translation type="unfinished"></translation>
+        <translation> (agora </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
@@ -1345,11 +1345,11 @@
     </message>
     <message>
         <source>. Drag a wider range.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Arraste um intervalo maior.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os convites em conflito</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -1357,15 +1357,15 @@
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco ocupado</translation>
     </message>
     <message>
         <source>Busy with </source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupado com </translation>
     </message>
     <message>
         <source>Do not decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Não recusar</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1381,30 +1381,30 @@
     </message>
     <message>
         <source>New conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos convites em conflito</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendar</translation>
     </message>
     <message>
         <source>Schedule %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendar %1</translation>
     </message>
     <message numerus="yes">
         <source>Schedule %n Blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Agendar %n bloco</numerusform>
+            <numerusform>Agendar %n blocos</numerusform>
         </translation>
     </message>
     <message>
         <source>Skips </source>
-        <translation type="unfinished"></translation>
+        <translation>Salta </translation>
     </message>
     <message>
         <source>Starts </source>
-        <translation type="unfinished"></translation>
+        <translation>Começa </translation>
     </message>
     <message>
         <source>Today</source>
@@ -1423,15 +1423,15 @@
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear %1</translation>
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco ocupado</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -1443,7 +1443,7 @@
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1451,15 +1451,15 @@
     </message>
     <message>
         <source>Focus Time · declines new invites</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de foco · recusa novos convites</translation>
     </message>
     <message>
         <source>Move to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para %1</translation>
     </message>
     <message>
         <source>Other time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra hora…</translation>
     </message>
     <message>
         <source>Start Pomodoro automatically</source>
@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando</translation>
     </message>
 </context>
 <context>
@@ -1489,9 +1489,9 @@
     <name>Grids</name>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mais %n evento de dia inteiro</numerusform>
+            <numerusform>Mais %n eventos de dia inteiro</numerusform>
         </translation>
     </message>
     <message>
@@ -1776,7 +1776,7 @@
     <name>MainWindow</name>
     <message>
         <source>Calendar could not refresh. Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar o calendário. Tentar novamente</translation>
     </message>
     <message>
         <source>Connect a Google account to add a calendar.</source>
@@ -1784,7 +1784,7 @@
     </message>
     <message>
         <source>Import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar .ics</translation>
     </message>
     <message>
         <source>Opening your calendar…</source>
@@ -1838,9 +1838,9 @@
     <name>MainWindowBlocking</name>
     <message numerus="yes">
         <source>Block %n events?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bloquear %n evento?</numerusform>
+            <numerusform>Bloquear %n eventos?</numerusform>
         </translation>
     </message>
     <message>
@@ -1861,9 +1861,9 @@
     </message>
     <message numerus="yes">
         <source>This creates %n new events in “%1”.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Isto cria %n evento novo em «%1».</numerusform>
+            <numerusform>Isto cria %n eventos novos em «%1».</numerusform>
         </translation>
     </message>
 </context>
@@ -1990,7 +1990,7 @@
     </message>
     <message>
         <source>Join Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Participar na chamada</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -1998,19 +1998,19 @@
     </message>
     <message>
         <source>New invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo convite</translation>
     </message>
     <message>
         <source>Running late (5 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vou chegar atrasado (5 min)</translation>
     </message>
     <message>
         <source>Snooze 15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiar 15 min</translation>
     </message>
     <message>
         <source>Snooze 5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiar 5 min</translation>
     </message>
     <message>
         <source>Time to leave</source>
@@ -2018,11 +2018,11 @@
     </message>
     <message>
         <source>Upcoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima chamada</translation>
     </message>
     <message>
         <source>Upcoming event</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo evento</translation>
     </message>
 </context>
 <context>
@@ -2033,16 +2033,16 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n calendário</numerusform>
+            <numerusform>%1 de %n calendários</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n calendário</numerusform>
+            <numerusform>%n calendários</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2058,35 +2058,35 @@
     </message>
     <message>
         <source>Add your calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione o seu calendário</translation>
     </message>
     <message>
         <source>By continuing, you agree to our</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao continuar, aceita os nossos</translation>
     </message>
     <message>
         <source>Checking invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificar convites</translation>
     </message>
     <message>
         <source>Choose how Orvu helps you. You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha como o Orvu o ajuda. Pode alterar estas definições mais tarde.</translation>
     </message>
     <message>
         <source>Connect Google Calendar from the sidebar to see and add your events. Choose how Orvu helps you; you can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue o Google Calendar a partir da barra lateral para ver e adicionar os seus eventos. Escolha como o Orvu o ajuda; pode alterar estas definições mais tarde.</translation>
     </message>
     <message>
         <source>Connect once to see your events and get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue uma vez para ver os seus eventos e começar.</translation>
     </message>
     <message>
         <source>Connect your account. You&apos;re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue a sua conta. Está tudo pronto.</translation>
     </message>
     <message>
         <source>Connecting to Google</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligar ao Google</translation>
     </message>
     <message>
         <source>Contacts</source>
@@ -2098,15 +2098,15 @@
     </message>
     <message>
         <source>Continue as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar como %1</translation>
     </message>
     <message>
         <source>Continue as Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar como conta Google</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar com o Google</translation>
     </message>
     <message>
         <source>Crash and hang reports without your account, device name or calendar data. Off by default.</source>
@@ -2114,7 +2114,7 @@
     </message>
     <message>
         <source>Don&apos;t miss upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não perca os próximos eventos.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2122,55 +2122,55 @@
     </message>
     <message>
         <source>Downloading your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferir os seus calendários</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Enable Contacts access in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative o acesso aos Contactos nas Definições.</translation>
     </message>
     <message>
         <source>Enable notifications for Orvu in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative as notificações do Orvu nas Definições.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Faster Calendar Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações mais rápidas do calendário</translation>
     </message>
     <message>
         <source>Faster calendar updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações mais rápidas do calendário</translation>
     </message>
     <message>
         <source>Find people in your Contacts app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontre pessoas na sua aplicação de Contactos.</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Get changes from Google right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receba as alterações do Google de imediato.</translation>
     </message>
     <message>
         <source>Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Calendar</translation>
     </message>
     <message>
         <source>Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta Google</translation>
     </message>
     <message>
         <source>Google notifies our server to wake your computer. Events sync directly from Google.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Google avisa o nosso servidor para despertar o seu computador. Os eventos são sincronizados diretamente a partir do Google.</translation>
     </message>
     <message>
         <source>Google sign-in tokens are stored on your device.</source>
@@ -2178,23 +2178,23 @@
     </message>
     <message>
         <source>Looking for your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>A procurar os seus calendários</translation>
     </message>
     <message>
         <source>Meeting reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembretes de reuniões</translation>
     </message>
     <message>
         <source>No IP, account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem IP nem dados de conta ou calendário. Desativado por predefinição.</translation>
     </message>
     <message>
         <source>No account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dados de conta ou calendário. Desativado por predefinição.</translation>
     </message>
     <message>
         <source>No calendar is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum calendário ligado</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -2202,7 +2202,7 @@
     </message>
     <message>
         <source>Notifications are off</source>
-        <translation type="unfinished"></translation>
+        <translation>As notificações estão desativadas</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -2210,7 +2210,7 @@
     </message>
     <message>
         <source>Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidade.</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2226,15 +2226,15 @@
     </message>
     <message>
         <source>Show reminders and invitation updates on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostre lembretes e atualizações de convites neste dispositivo.</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltar por agora</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo correu mal.</translation>
     </message>
     <message>
         <source>Terms of Service</source>
@@ -2242,27 +2242,27 @@
     </message>
     <message>
         <source>The calendar refresh did not finish. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização do calendário não terminou. Verifique a sua ligação e tente novamente.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>View and manage your calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja e gira os eventos do seu calendário.</translation>
     </message>
     <message>
         <source>Welcome to Orvu</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao Orvu</translation>
     </message>
     <message>
         <source>You can also skip this step and use Orvu without an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Também pode saltar este passo e usar o Orvu sem uma conta.</translation>
     </message>
     <message>
         <source>You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode alterar estas definições mais tarde.</translation>
     </message>
     <message>
         <source>Your Google Calendar, at home on your desktop.</source>
@@ -2271,15 +2271,16 @@
     <message>
         <source>Your Google Calendar.
 At home on your desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu Google Calendar.
+Em casa no seu ambiente de trabalho.</translation>
     </message>
     <message>
         <source>Your calendar is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu calendário está pronto</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
 </context>
 <context>
@@ -2365,7 +2366,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Create this event and invite its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar este evento e enviar convites aos convidados?</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -2573,7 +2574,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Update this event and notify its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar este evento e notificar os convidados?</translation>
     </message>
     <message>
         <source>You can’t change this event. Only its organizer can edit it.</source>
@@ -2588,13 +2589,13 @@ At home on your desktop.</source>
     <name>OrvuCli</name>
     <message>
         <source>%1 (invitation)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (convite)</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e mais %n</numerusform>
+            <numerusform>%1 e mais %n</numerusform>
         </translation>
     </message>
     <message>
@@ -2607,27 +2608,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Also draw the answer’s snippet into the PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar também o excerto da resposta no ficheiro PNG</translation>
     </message>
     <message>
         <source>Also show the answer as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar também a resposta como notificação do ambiente de trabalho</translation>
     </message>
     <message>
         <source>Also show the day’s sentence as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar também a frase do dia como notificação do ambiente de trabalho</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
-        <translation type="unfinished"></translation>
+        <translation>Responder para este momento (ISO 8601 com fuso) em vez de agora</translation>
     </message>
     <message>
         <source>Asked Orvu to show its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi pedido ao Orvu que mostrasse a sua janela.</translation>
     </message>
     <message>
         <source>Asked Orvu to show the event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi pedido ao Orvu que mostrasse o evento.</translation>
     </message>
     <message>
         <source>Calendars</source>
@@ -2635,15 +2636,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos:</translation>
     </message>
     <message>
         <source>Create Calendar Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar evento no calendário</translation>
     </message>
     <message>
         <source>Creates an event in Orvu, with guests, a repeat rule or a place</source>
-        <translation type="unfinished"></translation>
+        <translation>Cria um evento no Orvu, com convidados, uma regra de repetição ou um local</translation>
     </message>
     <message>
         <source>Delete Event</source>
@@ -2651,27 +2652,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Draw the PNG at N pixels a point (1 to 4; 1 when absent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar o PNG com N píxeis por ponto (de 1 a 4; 1 se omitido)</translation>
     </message>
     <message>
         <source>Draw the PNG in dark colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar o PNG em cores escuras</translation>
     </message>
     <message>
         <source>Draw the snippet’s buttons in the PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar os botões do excerto no PNG</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Para hoje</translation>
     </message>
     <message>
         <source>End the options</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar as opções</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de saída: 0 concluído, 1 falhou (também quando o Orvu não está em execução), 2 utilização incorreta.</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -2679,11 +2680,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Free Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo livre</translation>
     </message>
     <message>
         <source>Go ahead without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar sem perguntar</translation>
     </message>
     <message>
         <source>Join Meeting</source>
@@ -2691,30 +2692,30 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>List your calendars (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar os seus calendários (a partir do que o Orvu guardou por último; funciona com o Orvu fechado)</translation>
     </message>
     <message>
         <source>No event matches ‘%1’.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum evento corresponde a «%1».</translation>
     </message>
     <message numerus="yes">
         <source>No saved events have the ids %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nenhum evento guardado tem o id %1.</numerusform>
+            <numerusform>Nenhum evento guardado tem os ids %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>No upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem próximos eventos.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi alterado.</translation>
     </message>
     <message>
         <source>Open Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir evento</translation>
     </message>
     <message>
         <source>Open Orvu</source>
@@ -2722,23 +2723,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções:</translation>
     </message>
     <message>
         <source>Orvu did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvu não respondeu a tempo.</translation>
     </message>
     <message>
         <source>Orvu gave an answer this orvu-cli cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvu deu uma resposta que este orvu-cli não consegue ler.</translation>
     </message>
     <message>
         <source>Orvu is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvu não está em execução.</translation>
     </message>
     <message>
         <source>Print results as JSON, failures as a JSON error object</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir os resultados como JSON e as falhas como um objeto de erro JSON</translation>
     </message>
     <message>
         <source>Quick Add</source>
@@ -2750,7 +2751,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Schedule Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendar evento</translation>
     </message>
     <message>
         <source>Show My Availability</source>
@@ -2758,23 +2759,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Show the free slots of the coming days</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os horários livres dos próximos dias</translation>
     </message>
     <message>
         <source>Show the version</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a versão</translation>
     </message>
     <message>
         <source>Show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ajuda</translation>
     </message>
     <message>
         <source>Show this help; COMMAND --help shows a command&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ajuda; COMANDO --help mostra a de um comando</translation>
     </message>
     <message>
         <source>Show today’s events (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os eventos de hoje (a partir do que o Orvu guardou por último; funciona com o Orvu fechado)</translation>
     </message>
     <message>
         <source>Start Focus</source>
@@ -2782,11 +2783,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Start a focus session on the pomodoro timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar uma sessão de foco no temporizador Pomodoro</translation>
     </message>
     <message>
         <source>Stop Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar foco</translation>
     </message>
     <message>
         <source>Task Lists</source>
@@ -2794,23 +2795,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>The answer could not be shown as a notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível mostrar a resposta como notificação.</translation>
     </message>
     <message>
         <source>The picture could not be written to ‘%1’ (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever a imagem em «%1» (%2).</translation>
     </message>
     <message>
         <source>This answer has no snippet this orvu-cli can draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta resposta não tem nenhum excerto que este orvu-cli consiga desenhar.</translation>
     </message>
     <message>
         <source>This answer has no snippet to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta resposta não tem nenhum excerto para desenhar.</translation>
     </message>
     <message>
         <source>This orvu-cli cannot draw pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este orvu-cli não consegue desenhar imagens.</translation>
     </message>
     <message>
         <source>Upcoming Events</source>
@@ -2818,78 +2819,78 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>end after N events</source>
-        <translation type="unfinished"></translation>
+        <translation>terminar após N eventos</translation>
     </message>
     <message>
         <source>end on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>terminar neste dia</translation>
     </message>
     <message>
         <source>events takes --search or ids, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>events aceita --search ou ids, não ambos</translation>
     </message>
     <message>
         <source>every N days, weeks, months or years</source>
-        <translation type="unfinished"></translation>
+        <translation>a cada N dias, semanas, meses ou anos</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum comando indicado</translation>
     </message>
     <message>
         <source>repeat the event</source>
-        <translation type="unfinished"></translation>
+        <translation>repetir o evento</translation>
     </message>
     <message>
         <source>the same as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o mesmo que %1</translation>
     </message>
     <message>
         <source>the weekdays a weekly event falls on</source>
-        <translation type="unfinished"></translation>
+        <translation>os dias da semana em que calha um evento semanal</translation>
     </message>
     <message>
         <source>unknown command ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconhecido «%1»</translation>
     </message>
     <message>
         <source>unknown option ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida «%1»</translation>
     </message>
     <message>
         <source>where the event takes place</source>
-        <translation type="unfinished"></translation>
+        <translation>onde o evento decorre</translation>
     </message>
 </context>
 <context>
     <name>OrvuCore</name>
     <message>
         <source>%lld min before</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld min antes</translation>
     </message>
     <message>
         <source>%lld no</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld não</translation>
     </message>
     <message>
         <source>%lld yes</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld sim</translation>
     </message>
     <message>
         <source>%lldh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld h</translation>
     </message>
     <message>
         <source>%lldh %lldm before</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld h %lld min antes</translation>
     </message>
     <message>
         <source>%lldh %lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld h %lld min</translation>
     </message>
     <message>
         <source>%lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld min</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
@@ -2900,9 +2901,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n days before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dia antes</numerusform>
+            <numerusform>%n dias antes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2914,52 +2915,52 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n hours before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora antes</numerusform>
+            <numerusform>%n horas antes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto antes</numerusform>
+            <numerusform>%n minutos antes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seats</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lugar</numerusform>
+            <numerusform>%n lugares</numerusform>
         </translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dia antes</translation>
     </message>
     <message>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora antes</translation>
     </message>
     <message>
         <source>1 minute before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto antes</translation>
     </message>
     <message>
         <source>1 week before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semana antes</translation>
     </message>
     <message>
         <source>2 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 dias antes</translation>
     </message>
     <message>
         <source>2 hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 horas antes</translation>
     </message>
     <message>
         <source>API error (%lld): %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro da API (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
@@ -2967,27 +2968,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>At time of event</source>
-        <translation type="unfinished"></translation>
+        <translation>À hora do evento</translation>
     </message>
     <message>
         <source>Authentication failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na autenticação: %@</translation>
     </message>
     <message>
         <source>Awaiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendente</translation>
     </message>
     <message>
         <source>Banana</source>
-        <translation type="unfinished"></translation>
+        <translation>Banana</translation>
     </message>
     <message>
         <source>Basil</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjericão</translation>
     </message>
     <message>
         <source>Blueberry</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirtilo</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -2999,19 +3000,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique a sua ligação à Internet e tente novamente.</translation>
     </message>
     <message>
         <source>Data error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de dados: %@</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias</translation>
     </message>
     <message>
         <source>Flamingo</source>
-        <translation type="unfinished"></translation>
+        <translation>Flamingo</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -3019,11 +3020,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Grape</source>
-        <translation type="unfinished"></translation>
+        <translation>Uva</translation>
     </message>
     <message>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafite</translation>
     </message>
     <message>
         <source>Home</source>
@@ -3035,7 +3036,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavanda</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -3043,11 +3044,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Network error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de rede: %@</translation>
     </message>
     <message>
         <source>No</source>
@@ -3059,27 +3060,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora do escritório</translation>
     </message>
     <message>
         <source>Peacock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavão</translation>
     </message>
     <message>
         <source>Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie sessão novamente.</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na sincronização: %@</translation>
     </message>
     <message>
         <source>Tangerine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangerina</translation>
     </message>
     <message>
         <source>Today</source>
@@ -3087,7 +3088,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomate</translation>
     </message>
     <message>
         <source>Tomorrow</source>
@@ -3095,19 +3096,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Too many requests. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados pedidos. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Try refreshing manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimente atualizar manualmente.</translation>
     </message>
     <message>
         <source>Unknown error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido: %@</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Videochamada</translation>
     </message>
     <message>
         <source>Working location</source>
@@ -3119,7 +3120,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem</translation>
     </message>
 </context>
 <context>
@@ -3130,7 +3131,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rate limit exceeded. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de pedidos excedido. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -3153,15 +3154,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1, %2. Next is %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. O próximo é %3 às %4.</translation>
     </message>
     <message>
         <source>%1, %2. You&apos;re in %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Está em %3 até às %4.</translation>
     </message>
     <message>
         <source>%1–%2</source>
@@ -3169,44 +3170,44 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n calendário</numerusform>
+            <numerusform>%n calendários</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n evento</numerusform>
+            <numerusform>%n eventos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n evento hoje</numerusform>
+            <numerusform>%n eventos hoje</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>falta %n</numerusform>
+            <numerusform>faltam %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slots</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n horário</numerusform>
+            <numerusform>%n horários</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarefa para hoje</numerusform>
+            <numerusform>%n tarefas para hoje</numerusform>
         </translation>
     </message>
     <message>
@@ -3279,9 +3280,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Focus started for %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Foco iniciado durante %n minuto.</numerusform>
+            <numerusform>Foco iniciado durante %n minutos.</numerusform>
         </translation>
     </message>
     <message>
@@ -3310,9 +3311,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>No %1-minute slots found in the next %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nenhum horário de %1 minutos encontrado no próximo %n dia.</numerusform>
+            <numerusform>Nenhum horário de %1 minutos encontrado nos próximos %n dias.</numerusform>
         </translation>
     </message>
     <message>
@@ -3448,11 +3449,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Calendar data is not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados do calendário ainda não estão prontos.</translation>
     </message>
     <message>
         <source>Connect a calendar account before running this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue uma conta de calendário antes de executar esta operação.</translation>
     </message>
     <message>
         <source>Connect to the internet and try again.</source>
@@ -3467,20 +3468,20 @@ At home on your desktop.</source>
     <name>OrvuUI</name>
     <message>
         <source>%lld min left</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam %lld min</translation>
     </message>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mais %n evento de dia inteiro</numerusform>
+            <numerusform>Mais %n eventos de dia inteiro</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mais %n tarefa</numerusform>
+            <numerusform>Mais %n tarefas</numerusform>
         </translation>
     </message>
     <message>
@@ -3529,9 +3530,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>I&apos;m running ~%n minutes late.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vou chegar cerca de %n minuto atrasado.</numerusform>
+            <numerusform>Vou chegar cerca de %n minutos atrasado.</numerusform>
         </translation>
     </message>
     <message>
@@ -3576,7 +3577,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>System Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra do sistema</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -3600,7 +3601,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>livre</translation>
     </message>
     <message>
         <source>location</source>
@@ -3729,19 +3730,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Break Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim do intervalo!</translation>
     </message>
     <message>
         <source>Focus Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco concluído!</translation>
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim do bloco de foco</translation>
     </message>
     <message>
         <source>Great work! Take a %1-minute break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ótimo trabalho! Faça um intervalo de %1 minutos.</translation>
     </message>
     <message>
         <source>Mark Done</source>
@@ -3749,7 +3750,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Next: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A seguir: %1 às %2</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3842,7 +3843,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Back to Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao foco</translation>
     </message>
     <message>
         <source>Break</source>
@@ -4001,7 +4002,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimental</translation>
     </message>
     <message>
         <source>Export Report</source>
@@ -4033,7 +4034,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Week renderer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizador da semana:</translation>
     </message>
 </context>
 <context>
@@ -4239,7 +4240,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Could Not Connect Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ligar o Google Calendar</translation>
     </message>
     <message>
         <source>Finish signing in to Google in your browser. Orvu continues here once you are done.</source>
@@ -4289,7 +4290,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Demo mode shows made-up tasks: they can’t be opened in Google Tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo de demonstração mostra tarefas fictícias: não podem ser abertas no Google Tasks.</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -4301,7 +4302,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Google hasn’t given this task a page in Google Tasks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Google ainda não atribuiu a esta tarefa uma página no Google Tasks.</translation>
     </message>
     <message>
         <source>Length</source>
@@ -4329,7 +4330,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir tarefa</translation>
     </message>
     <message>
         <source>Open in Google Tasks</source>
@@ -4337,7 +4338,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover bloco</translation>
     </message>
     <message>
         <source>Remove time</source>
@@ -4345,7 +4346,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir</translation>
     </message>
     <message>
         <source>Set time…</source>
@@ -4357,7 +4358,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Task time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora da tarefa</translation>
     </message>
     <message>
         <source>The time of “%1” could not be saved.</source>
@@ -4369,7 +4370,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This time stays in Orvu. Google Tasks stores only the date, so the task still shows as all-day everywhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta hora fica no Orvu. O Google Tasks guarda apenas a data, pelo que a tarefa continua a aparecer como de dia inteiro em todos os outros lugares.</translation>
     </message>
     <message>
         <source>“%1” could not be saved, so nothing was sent to Google.</source>
@@ -4417,13 +4418,13 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n para hoje</numerusform>
+            <numerusform>%n para hoje</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4435,9 +4436,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n to catch up</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n em atraso</numerusform>
+            <numerusform>%n em atraso</numerusform>
         </translation>
     </message>
     <message>
@@ -4458,7 +4459,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Couldn&apos;t add the task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível adicionar a tarefa.</translation>
     </message>
     <message>
         <source>Delete task</source>
@@ -5398,11 +5399,11 @@ At home on your desktop.</source>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
         <source>%1 changes wait for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alterações aguardam o Google</translation>
     </message>
     <message>
         <source>1 change waits for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>1 alteração aguarda o Google</translation>
     </message>
     <message>
         <source>Loading history...</source>
@@ -5422,7 +5423,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>As suas alterações ficam guardadas neste computador e seguem para o Google quando for possível contactá-lo.</translation>
     </message>
 </context>
 <context>
@@ -5444,9 +5445,9 @@ At home on your desktop.</source>
     <name>orvu::CalendarsSettingsTab</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message>
@@ -5871,19 +5872,19 @@ At home on your desktop.</source>
     <name>orvu::DeveloperMenuController</name>
     <message>
         <source>Diagnostics disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico desativado</translation>
     </message>
     <message>
         <source>Diagnostics test crash starting</source>
-        <translation type="unfinished"></translation>
+        <translation>A iniciar falha de teste de diagnóstico</translation>
     </message>
     <message>
         <source>Diagnostics test hang completed; check %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio de teste de diagnóstico concluído; verifique %1</translation>
     </message>
     <message>
         <source>Diagnostics test hang starting</source>
-        <translation type="unfinished"></translation>
+        <translation>A iniciar bloqueio de teste de diagnóstico</translation>
     </message>
 </context>
 <context>
@@ -5894,11 +5895,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta</translation>
     </message>
     <message>
         <source>Custom alerts replace the calendar default with the current default alerts plus your additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os alertas personalizados substituem a predefinição do calendário pelos alertas predefinidos atuais mais os que adicionar.</translation>
     </message>
     <message>
         <source>Custom…</source>
@@ -5917,7 +5918,7 @@ At home on your desktop.</source>
     <name>orvu::EditorAutoDeclineSection</name>
     <message>
         <source>Automatically decline meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusar reuniões automaticamente</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -5929,15 +5930,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Do Not Disturb in Google Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Não incomodar no Google Chat</translation>
     </message>
     <message>
         <source>New and existing meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reuniões novas e existentes</translation>
     </message>
     <message>
         <source>Only new meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas reuniões novas</translation>
     </message>
 </context>
 <context>
@@ -5975,7 +5976,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Edit description</source>
@@ -5986,11 +5987,11 @@ At home on your desktop.</source>
     <name>orvu::EditorGuestPermissionsSection</name>
     <message>
         <source>Edit guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar permissões dos convidados</translation>
     </message>
     <message>
         <source>Guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissões dos convidados</translation>
     </message>
     <message>
         <source>Invite others</source>
@@ -5998,7 +5999,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Invite others · See guest list</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidar outras pessoas · Ver lista de convidados</translation>
     </message>
     <message>
         <source>Modify event</source>
@@ -6017,34 +6018,34 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
 </context>
 <context>
     <name>orvu::EditorPeopleSection</name>
     <message>
         <source>Add people or a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pessoas ou uma sala</translation>
     </message>
     <message>
         <source>Find a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um horário</translation>
     </message>
     <message>
         <source>Mark as optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como opcional</translation>
     </message>
     <message>
         <source>Optional attendee</source>
-        <translation type="unfinished"></translation>
+        <translation>Participante opcional</translation>
     </message>
     <message>
         <source>Participants &amp; Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Participantes e salas</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessoas</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -6052,7 +6053,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Salas</translation>
     </message>
 </context>
 <context>
@@ -6156,7 +6157,7 @@ At home on your desktop.</source>
     <name>orvu::EditorVideoSection</name>
     <message>
         <source>Add video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar videoconferência</translation>
     </message>
     <message>
         <source>Connect Work/School Microsoft</source>
@@ -6164,7 +6165,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Work/School Microsoft for %1 to auto-create and sync Teams meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue uma conta Microsoft (trabalho ou escola) para %1 para criar e sincronizar reuniões do Teams automaticamente.</translation>
     </message>
     <message>
         <source>Connect Zoom</source>
@@ -6172,15 +6173,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Zoom for %1 to auto-create and sync Zoom meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue o Zoom para %1 para criar e sincronizar reuniões do Zoom automaticamente.</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligar…</translation>
     </message>
     <message>
         <source>Meeting link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligação da reunião</translation>
     </message>
 </context>
 <context>
@@ -6820,19 +6821,19 @@ At home on your desktop.</source>
     <name>orvu::FocusReportModel</name>
     <message>
         <source>%1 of break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de intervalo</translation>
     </message>
     <message>
         <source>%1 of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de foco</translation>
     </message>
     <message>
         <source>%1% above your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% acima da sua média de 7 dias</translation>
     </message>
     <message>
         <source>%1% below your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% abaixo da sua média de 7 dias</translation>
     </message>
     <message>
         <source>Breaks</source>
@@ -6840,7 +6841,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Came back %1×</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltou %1×</translation>
     </message>
     <message>
         <source>Daily average</source>
@@ -7448,56 +7449,56 @@ At home on your desktop.</source>
     <name>orvu::ICSImport</name>
     <message numerus="yes">
         <source>%1 and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e mais %Ln</numerusform>
+            <numerusform>%1 e mais %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln entrada cancela ocorrências de eventos periódicos que esta importação não contém; nada foi adicionado para ela.</numerusform>
+            <numerusform>%Ln entradas cancelam ocorrências de eventos periódicos que esta importação não contém; nada foi adicionado para elas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln entrada altera ocorrências de eventos periódicos que esta importação não contém; foi adicionada como evento próprio.</numerusform>
+            <numerusform>%Ln entradas alteram ocorrências de eventos periódicos que esta importação não contém; foram adicionadas como eventos próprios.</numerusform>
         </translation>
     </message>
     <message>
         <source>A file ends in the middle of an entry, which was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ficheiro termina a meio de uma entrada, que não foi importada.</translation>
     </message>
     <message>
         <source>A file that could not be read was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ficheiro que não pôde ser lido não foi importado.</translation>
     </message>
     <message>
         <source>A file with an entry larger than 1 MB was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ficheiro com uma entrada superior a 1 MB não foi importado.</translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2 before the import stopped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Foram adicionados %L1 de %Ln evento a %2 antes de a importação parar.</numerusform>
+            <numerusform>Foram adicionados %L1 de %Ln eventos a %2 antes de a importação parar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2; the import was cancelled.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Foram adicionados %L1 de %Ln evento a %2; a importação foi cancelada.</numerusform>
+            <numerusform>Foram adicionados %L1 de %Ln eventos a %2; a importação foi cancelada.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln events to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln evento adicionado a %1.</numerusform>
+            <numerusform>%Ln eventos adicionados a %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -7510,19 +7511,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Choose a calendar that Orvu can edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um calendário que o Orvu possa editar.</translation>
     </message>
     <message>
         <source>Connect or enable a calendar that Orvu can edit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue ou ative um calendário que o Orvu possa editar e tente novamente.</translation>
     </message>
     <message>
         <source>Couldn’t import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível importar o .ics</translation>
     </message>
     <message>
         <source>Events marked as cancelled were not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os eventos marcados como cancelados não foram importados.</translation>
     </message>
     <message>
         <source>Import .ics File</source>
@@ -7530,7 +7531,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Imported .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>.ics importado</translation>
     </message>
     <message>
         <source>One entry cancels an occurrence of a repeating event that this import does not hold; nothing was added for it.</source>
@@ -7542,19 +7543,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Only the first 10,000 events were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas os primeiros 10 000 eventos foram importados.</translation>
     </message>
     <message>
         <source>Orvu could not save the imported events. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvu não conseguiu guardar os eventos importados. Tente novamente.</translation>
     </message>
     <message>
         <source>Some events come more than once; only the latest copy of each was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns eventos aparecem mais de uma vez; apenas a cópia mais recente de cada um foi importada.</translation>
     </message>
     <message>
         <source>Some repeat rules, reminders or guests could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível importar algumas regras de repetição, lembretes ou convidados.</translation>
     </message>
     <message>
         <source>These repeating events were not imported, as their time zone matches none that Google Calendar knows: %1.</source>
@@ -7562,23 +7563,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler este ficheiro.</translation>
     </message>
     <message>
         <source>This file doesn’t contain any supported calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ficheiro não contém nenhum evento de calendário suportado.</translation>
     </message>
     <message>
         <source>This file has an entry larger than 1 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ficheiro tem uma entrada superior a 1 MB, mais do que o Orvu importa.</translation>
     </message>
     <message>
         <source>This file holds only cancelled events, which are not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ficheiro contém apenas eventos cancelados, que não são importados.</translation>
     </message>
     <message>
         <source>This file is larger than 10 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ficheiro tem mais de 10 MB, mais do que o Orvu importa.</translation>
     </message>
     <message>
         <source>This repeating event was not imported, as its time zone matches none that Google Calendar knows: %1.</source>
@@ -7616,9 +7617,9 @@ At home on your desktop.</source>
     <name>orvu::ICSImportProgressSheet</name>
     <message numerus="yes">
         <source>Added %L1 of %Ln events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Adicionados %L1 de %Ln evento</numerusform>
+            <numerusform>Adicionados %L1 de %Ln eventos</numerusform>
         </translation>
     </message>
     <message>
@@ -7762,7 +7763,7 @@ At home on your desktop.</source>
     <message>
         <source>Ends in</source>
         <comment>label of the time zone the event ends in</comment>
-        <translation type="unfinished"></translation>
+        <translation>Termina em</translation>
     </message>
     <message>
         <source>Starts</source>
@@ -7771,7 +7772,7 @@ At home on your desktop.</source>
     <message>
         <source>Starts in</source>
         <comment>label of the time zone the event starts in</comment>
-        <translation type="unfinished"></translation>
+        <translation>Começa em</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7866,7 +7867,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Kept on this computer. Click to send it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado neste computador. Clique para enviar agora.</translation>
     </message>
     <message>
         <source>Not saved — Retry</source>
@@ -7886,7 +7887,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Waiting for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar o Google</translation>
     </message>
 </context>
 <context>
@@ -8465,9 +8466,9 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Add %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Adicionar %n minuto</numerusform>
+            <numerusform>Adicionar %n minutos</numerusform>
         </translation>
     </message>
 </context>
@@ -8501,7 +8502,7 @@ At home on your desktop.</source>
     <message>
         <source>Free</source>
         <comment>button: release the rest of the block</comment>
-        <translation type="unfinished"></translation>
+        <translation>Libertar</translation>
     </message>
     <message>
         <source>Free the rest of the block?</source>
@@ -8536,16 +8537,16 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Extend by %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prolongue entre %1 e %n minuto.</numerusform>
+            <numerusform>Prolongue entre %1 e %n minutos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Focus for %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Concentre-se entre %1 e %n minuto.</numerusform>
+            <numerusform>Concentre-se entre %1 e %n minutos.</numerusform>
         </translation>
     </message>
     <message>
@@ -8618,7 +8619,7 @@ At home on your desktop.</source>
     <name>orvu::ResponsivenessReportWindow</name>
     <message>
         <source>Orvu — Responsiveness Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu — Relatório de capacidade de resposta</translation>
     </message>
 </context>
 <context>
@@ -8721,20 +8722,20 @@ At home on your desktop.</source>
     <name>orvu::SearchResultsListModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n past</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n passado</numerusform>
+            <numerusform>%n passados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n upcoming</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n próximo</numerusform>
+            <numerusform>%n próximos</numerusform>
         </translation>
     </message>
     <message>

@@ -239,12 +239,12 @@
         <translation>Tiện ích màn hình…</translation>
     </message>
     <message>
-        <source>E&amp;vent</source>
-        <translation>Sự &amp;kiện</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Kết thúc phiên</translation>
+    </message>
+    <message>
+        <source>Eve&amp;nt</source>
+        <translation>Sự &amp;kiện</translation>
     </message>
     <message>
         <source>Events of this calendar can&apos;t be cut.</source>
@@ -523,7 +523,7 @@
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu có thể khởi động mà không mở cửa sổ khi bạn đăng nhập, để lời nhắc sự kiện vẫn đến ngay cả khi ứng dụng đã đóng.</translation>
     </message>
     <message>
         <source>Run in the background at login</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>Run in the background at login?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chạy nền khi đăng nhập?</translation>
     </message>
 </context>
 <context>
@@ -546,8 +546,8 @@
     </message>
     <message numerus="yes">
         <source>Couldn&apos;t access %n calendars in %1. Reconnect this Google account or turn those calendars off in the sidebar.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Không thể truy cập %n lịch trong %1. Hãy kết nối lại tài khoản Google này hoặc tắt các lịch đó ở thanh bên.</numerusform>
         </translation>
     </message>
     <message>
@@ -741,11 +741,11 @@
     <name>DeveloperMenu</name>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhà phát triển</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử nghiệm</translation>
     </message>
     <message>
         <source>Large store: %1 calendars, %2 events, %3 with attendees, %4 recurring</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>Week Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình kết xuất tuần</translation>
     </message>
 </context>
 <context>
@@ -956,8 +956,8 @@
     <name>EventContextMenu</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n phút</numerusform>
         </translation>
     </message>
     <message>
@@ -1064,11 +1064,11 @@
     </message>
     <message>
         <source>Declined because I am out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã từ chối vì tôi vắng mặt</translation>
     </message>
     <message>
         <source>Declined because I need to focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã từ chối vì tôi cần tập trung</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -1084,23 +1084,23 @@
     </message>
     <message>
         <source>Orvu couldn’t load the Focus Time series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu không thể tải chuỗi Thời gian tập trung. Không có thay đổi nào được lưu.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Out of Office series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu không thể tải chuỗi Vắng mặt. Không có thay đổi nào được lưu.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the Working Location series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu không thể tải chuỗi Địa điểm làm việc. Không có thay đổi nào được lưu.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the birthday series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu không thể tải chuỗi sinh nhật. Không có thay đổi nào được lưu.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the complete recurring series. No changes were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu không thể tải toàn bộ chuỗi định kỳ. Không có thay đổi nào được lưu.</translation>
     </message>
     <message>
         <source>Orvu couldn’t load the recurring series. No changes were saved.</source>
@@ -1108,7 +1108,7 @@
     </message>
     <message>
         <source>Other location</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa điểm khác</translation>
     </message>
     <message>
         <source>Out of Office</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở việc cần làm</translation>
     </message>
     <message>
         <source>Private</source>
@@ -1229,7 +1229,7 @@
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ khối</translation>
     </message>
     <message>
         <source>Stop Focus Block</source>
@@ -1256,11 +1256,11 @@
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Khối tập trung đã kết thúc</translation>
     </message>
     <message>
         <source>Focus: %1 · until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tập trung: %1 · đến %2</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1271,7 @@
     </message>
     <message>
         <source>Created as a busy block — this calendar doesn&apos;t allow Focus Time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tạo dưới dạng khối bận — lịch này không cho phép Thời gian tập trung.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1279,13 +1279,13 @@
     </message>
     <message numerus="yes">
         <source>Delete %n upcoming blocks too?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Xóa luôn %n khối sắp tới?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete the %1 block too?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa luôn khối %1?</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1301,21 +1301,21 @@
     </message>
     <message numerus="yes">
         <source>Remove %n upcoming blocks?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gỡ %n khối sắp tới?</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove the %1 block?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ khối %1?</translation>
     </message>
     <message>
         <source>“%1” is done. Its upcoming Focus time stays on your calendar unless you remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” đã xong. Thời gian Tập trung sắp tới của nó vẫn ở trên lịch trừ khi bạn gỡ đi.</translation>
     </message>
     <message>
         <source>“%1” was deleted. Its upcoming Focus time stays on your calendar unless you delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” đã bị xóa. Thời gian Tập trung sắp tới của nó vẫn ở trên lịch trừ khi bạn xóa đi.</translation>
     </message>
 </context>
 <context>
@@ -1329,7 +1329,7 @@
     <name>FocusPlanning</name>
     <message>
         <source> (now </source>
-        <translation type="unfinished"></translation>
+        <translation> (hiện tại </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
@@ -1339,11 +1339,11 @@
     </message>
     <message>
         <source>. Drag a wider range.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Hãy kéo chọn khoảng rộng hơn.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi lời mời xung đột</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -1351,15 +1351,15 @@
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>Khối bận</translation>
     </message>
     <message>
         <source>Busy with </source>
-        <translation type="unfinished"></translation>
+        <translation>Bận với </translation>
     </message>
     <message>
         <source>Do not decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Không từ chối</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1375,29 +1375,29 @@
     </message>
     <message>
         <source>New conflicting invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời mời xung đột mới</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Lên lịch</translation>
     </message>
     <message>
         <source>Schedule %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lên lịch %1</translation>
     </message>
     <message numerus="yes">
         <source>Schedule %n Blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lên lịch %n khối</numerusform>
         </translation>
     </message>
     <message>
         <source>Skips </source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ qua </translation>
     </message>
     <message>
         <source>Starts </source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu </translation>
     </message>
     <message>
         <source>Today</source>
@@ -1416,15 +1416,15 @@
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ chỗ</translation>
     </message>
     <message>
         <source>Block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ chỗ %1</translation>
     </message>
     <message>
         <source>Busy block</source>
-        <translation type="unfinished"></translation>
+        <translation>Khối bận</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -1436,7 +1436,7 @@
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1444,15 +1444,15 @@
     </message>
     <message>
         <source>Focus Time · declines new invites</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian tập trung · từ chối lời mời mới</translation>
     </message>
     <message>
         <source>Move to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển sang %1</translation>
     </message>
     <message>
         <source>Other time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian khác…</translation>
     </message>
     <message>
         <source>Start Pomodoro automatically</source>
@@ -1468,7 +1468,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi nào</translation>
     </message>
 </context>
 <context>
@@ -1482,8 +1482,8 @@
     <name>Grids</name>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sự kiện cả ngày khác</numerusform>
         </translation>
     </message>
     <message>
@@ -1768,7 +1768,7 @@
     <name>MainWindow</name>
     <message>
         <source>Calendar could not refresh. Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể làm mới lịch. Thử lại</translation>
     </message>
     <message>
         <source>Connect a Google account to add a calendar.</source>
@@ -1776,7 +1776,7 @@
     </message>
     <message>
         <source>Import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập .ics</translation>
     </message>
     <message>
         <source>Opening your calendar…</source>
@@ -1830,8 +1830,8 @@
     <name>MainWindowBlocking</name>
     <message numerus="yes">
         <source>Block %n events?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Giữ chỗ cho %n sự kiện?</numerusform>
         </translation>
     </message>
     <message>
@@ -1852,8 +1852,8 @@
     </message>
     <message numerus="yes">
         <source>This creates %n new events in “%1”.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Thao tác này tạo %n sự kiện mới trong “%1”.</numerusform>
         </translation>
     </message>
 </context>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>Join Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Tham gia cuộc gọi</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -1988,19 +1988,19 @@
     </message>
     <message>
         <source>New invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời mời mới</translation>
     </message>
     <message>
         <source>Running late (5 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đến muộn (5 phút)</translation>
     </message>
     <message>
         <source>Snooze 15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo lại sau 15 phút</translation>
     </message>
     <message>
         <source>Snooze 5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo lại sau 5 phút</translation>
     </message>
     <message>
         <source>Time to leave</source>
@@ -2008,11 +2008,11 @@
     </message>
     <message>
         <source>Upcoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi sắp tới</translation>
     </message>
     <message>
         <source>Upcoming event</source>
-        <translation type="unfinished"></translation>
+        <translation>Sự kiện sắp tới</translation>
     </message>
 </context>
 <context>
@@ -2023,14 +2023,14 @@
     </message>
     <message numerus="yes">
         <source>%1 of %n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 / %n lịch</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lịch</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2045,35 +2045,35 @@
     </message>
     <message>
         <source>Add your calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm lịch của bạn</translation>
     </message>
     <message>
         <source>By continuing, you agree to our</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi tiếp tục, bạn đồng ý với</translation>
     </message>
     <message>
         <source>Checking invitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra lời mời</translation>
     </message>
     <message>
         <source>Choose how Orvu helps you. You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn cách Orvu giúp bạn. Bạn có thể thay đổi các cài đặt này sau.</translation>
     </message>
     <message>
         <source>Connect Google Calendar from the sidebar to see and add your events. Choose how Orvu helps you; you can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối Google Calendar từ thanh bên để xem và thêm sự kiện. Chọn cách Orvu giúp bạn; bạn có thể thay đổi các cài đặt này sau.</translation>
     </message>
     <message>
         <source>Connect once to see your events and get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối một lần để xem sự kiện và bắt đầu.</translation>
     </message>
     <message>
         <source>Connect your account. You&apos;re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối tài khoản là bạn đã sẵn sàng.</translation>
     </message>
     <message>
         <source>Connecting to Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kết nối với Google</translation>
     </message>
     <message>
         <source>Contacts</source>
@@ -2085,15 +2085,15 @@
     </message>
     <message>
         <source>Continue as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục với tư cách %1</translation>
     </message>
     <message>
         <source>Continue as Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục với tài khoản Google</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục với Google</translation>
     </message>
     <message>
         <source>Crash and hang reports without your account, device name or calendar data. Off by default.</source>
@@ -2101,7 +2101,7 @@
     </message>
     <message>
         <source>Don&apos;t miss upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không bỏ lỡ sự kiện sắp tới.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -2109,55 +2109,55 @@
     </message>
     <message>
         <source>Downloading your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải lịch của bạn</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật</translation>
     </message>
     <message>
         <source>Enable Contacts access in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy bật quyền truy cập Danh bạ trong Cài đặt.</translation>
     </message>
     <message>
         <source>Enable notifications for Orvu in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy bật thông báo cho Orvu trong Cài đặt.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bật</translation>
     </message>
     <message>
         <source>Faster Calendar Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật lịch nhanh hơn</translation>
     </message>
     <message>
         <source>Faster calendar updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật lịch nhanh hơn</translation>
     </message>
     <message>
         <source>Find people in your Contacts app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm người trong ứng dụng Danh bạ.</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu</translation>
     </message>
     <message>
         <source>Get changes from Google right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhận thay đổi từ Google ngay lập tức.</translation>
     </message>
     <message>
         <source>Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Calendar</translation>
     </message>
     <message>
         <source>Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản Google</translation>
     </message>
     <message>
         <source>Google notifies our server to wake your computer. Events sync directly from Google.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google báo cho máy chủ của chúng tôi để đánh thức máy tính của bạn. Sự kiện được đồng bộ trực tiếp từ Google.</translation>
     </message>
     <message>
         <source>Google sign-in tokens are stored on your device.</source>
@@ -2165,23 +2165,23 @@
     </message>
     <message>
         <source>Looking for your calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tìm lịch của bạn</translation>
     </message>
     <message>
         <source>Meeting reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc cuộc họp</translation>
     </message>
     <message>
         <source>No IP, account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không gửi IP, dữ liệu tài khoản hay lịch. Mặc định tắt.</translation>
     </message>
     <message>
         <source>No account or calendar data. Off by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không gửi dữ liệu tài khoản hay lịch. Mặc định tắt.</translation>
     </message>
     <message>
         <source>No calendar is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa kết nối lịch nào</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -2189,7 +2189,7 @@
     </message>
     <message>
         <source>Notifications are off</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông báo đang tắt</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -2197,7 +2197,7 @@
     </message>
     <message>
         <source>Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chính sách quyền riêng tư.</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2213,15 +2213,15 @@
     </message>
     <message>
         <source>Show reminders and invitation updates on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị lời nhắc và cập nhật lời mời trên thiết bị này.</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Để sau</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra lỗi.</translation>
     </message>
     <message>
         <source>Terms of Service</source>
@@ -2229,27 +2229,27 @@
     </message>
     <message>
         <source>The calendar refresh did not finish. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc làm mới lịch chưa hoàn tất. Hãy kiểm tra kết nối rồi thử lại.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <source>View and manage your calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem và quản lý sự kiện trên lịch của bạn.</translation>
     </message>
     <message>
         <source>Welcome to Orvu</source>
-        <translation type="unfinished"></translation>
+        <translation>Chào mừng bạn đến với Orvu</translation>
     </message>
     <message>
         <source>You can also skip this step and use Orvu without an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn cũng có thể bỏ qua bước này và dùng Orvu mà không cần tài khoản.</translation>
     </message>
     <message>
         <source>You can change these settings later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể thay đổi các cài đặt này sau.</translation>
     </message>
     <message>
         <source>Your Google Calendar, at home on your desktop.</source>
@@ -2258,15 +2258,16 @@
     <message>
         <source>Your Google Calendar.
 At home on your desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Calendar của bạn.
+Ngay trên màn hình nền.</translation>
     </message>
     <message>
         <source>Your calendar is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Lịch của bạn đã sẵn sàng</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>và</translation>
     </message>
 </context>
 <context>
@@ -2352,7 +2353,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Create this event and invite its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo sự kiện này và mời khách?</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -2560,7 +2561,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Update this event and notify its guests?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật sự kiện này và thông báo cho khách mời?</translation>
     </message>
     <message>
         <source>You can’t change this event. Only its organizer can edit it.</source>
@@ -2575,12 +2576,12 @@ At home on your desktop.</source>
     <name>OrvuCli</name>
     <message>
         <source>%1 (invitation)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (lời mời)</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 và %n mục khác</numerusform>
         </translation>
     </message>
     <message>
@@ -2593,27 +2594,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Also draw the answer’s snippet into the PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vẽ thêm thẻ câu trả lời vào tệp PNG</translation>
     </message>
     <message>
         <source>Also show the answer as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị thêm câu trả lời dưới dạng thông báo trên màn hình</translation>
     </message>
     <message>
         <source>Also show the day’s sentence as a desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị thêm câu của ngày dưới dạng thông báo trên màn hình</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
-        <translation type="unfinished"></translation>
+        <translation>Trả lời cho thời điểm này (ISO 8601 có múi giờ) thay vì hiện tại</translation>
     </message>
     <message>
         <source>Asked Orvu to show its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã yêu cầu Orvu hiển thị cửa sổ.</translation>
     </message>
     <message>
         <source>Asked Orvu to show the event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã yêu cầu Orvu hiển thị sự kiện.</translation>
     </message>
     <message>
         <source>Calendars</source>
@@ -2621,15 +2622,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lệnh:</translation>
     </message>
     <message>
         <source>Create Calendar Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo sự kiện lịch</translation>
     </message>
     <message>
         <source>Creates an event in Orvu, with guests, a repeat rule or a place</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo một sự kiện trong Orvu, có khách mời, quy tắc lặp lại hoặc địa điểm</translation>
     </message>
     <message>
         <source>Delete Event</source>
@@ -2637,27 +2638,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Draw the PNG at N pixels a point (1 to 4; 1 when absent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vẽ PNG với N điểm ảnh mỗi point (1 đến 4; mặc định là 1)</translation>
     </message>
     <message>
         <source>Draw the PNG in dark colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Vẽ PNG bằng màu tối</translation>
     </message>
     <message>
         <source>Draw the snippet’s buttons in the PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Vẽ các nút của thẻ vào PNG</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Đến hạn hôm nay</translation>
     </message>
     <message>
         <source>End the options</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết thúc danh sách tùy chọn</translation>
     </message>
     <message>
         <source>Exit status: 0 done, 1 failed (also when Orvu is not running), 2 bad usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái thoát: 0 thành công, 1 thất bại (kể cả khi Orvu không chạy), 2 dùng sai cú pháp.</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -2665,11 +2666,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Free Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian rảnh</translation>
     </message>
     <message>
         <source>Go ahead without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Thực hiện mà không hỏi</translation>
     </message>
     <message>
         <source>Join Meeting</source>
@@ -2677,29 +2678,29 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>List your calendars (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liệt kê các lịch (từ dữ liệu Orvu lưu gần nhất; hoạt động cả khi Orvu đã đóng)</translation>
     </message>
     <message>
         <source>No event matches ‘%1’.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có sự kiện nào khớp với “%1”.</translation>
     </message>
     <message numerus="yes">
         <source>No saved events have the ids %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Không có sự kiện đã lưu nào có ID %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>No upcoming events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có sự kiện sắp tới.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có gì thay đổi.</translation>
     </message>
     <message>
         <source>Open Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở sự kiện</translation>
     </message>
     <message>
         <source>Open Orvu</source>
@@ -2707,23 +2708,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn:</translation>
     </message>
     <message>
         <source>Orvu did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu không trả lời kịp thời.</translation>
     </message>
     <message>
         <source>Orvu gave an answer this orvu-cli cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu đã trả lời theo cách mà orvu-cli này không đọc được.</translation>
     </message>
     <message>
         <source>Orvu is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu không chạy.</translation>
     </message>
     <message>
         <source>Print results as JSON, failures as a JSON error object</source>
-        <translation type="unfinished"></translation>
+        <translation>In kết quả dạng JSON, lỗi dạng đối tượng lỗi JSON</translation>
     </message>
     <message>
         <source>Quick Add</source>
@@ -2735,7 +2736,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Schedule Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Lên lịch sự kiện</translation>
     </message>
     <message>
         <source>Show My Availability</source>
@@ -2743,23 +2744,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Show the free slots of the coming days</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị các khung giờ trống của những ngày tới</translation>
     </message>
     <message>
         <source>Show the version</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị phiên bản</translation>
     </message>
     <message>
         <source>Show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị trợ giúp này</translation>
     </message>
     <message>
         <source>Show this help; COMMAND --help shows a command&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị trợ giúp này; COMMAND --help hiển thị trợ giúp của một lệnh</translation>
     </message>
     <message>
         <source>Show today’s events (from what Orvu last saved; works with Orvu closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị sự kiện hôm nay (từ dữ liệu Orvu lưu gần nhất; hoạt động cả khi Orvu đã đóng)</translation>
     </message>
     <message>
         <source>Start Focus</source>
@@ -2767,11 +2768,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Start a focus session on the pomodoro timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu một phiên tập trung trên bộ hẹn giờ Pomodoro</translation>
     </message>
     <message>
         <source>Stop Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng tập trung</translation>
     </message>
     <message>
         <source>Task Lists</source>
@@ -2779,23 +2780,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>The answer could not be shown as a notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể hiển thị câu trả lời dưới dạng thông báo.</translation>
     </message>
     <message>
         <source>The picture could not be written to ‘%1’ (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi hình ảnh vào “%1” (%2).</translation>
     </message>
     <message>
         <source>This answer has no snippet this orvu-cli can draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu trả lời này không có thẻ mà orvu-cli này vẽ được.</translation>
     </message>
     <message>
         <source>This answer has no snippet to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu trả lời này không có thẻ để vẽ.</translation>
     </message>
     <message>
         <source>This orvu-cli cannot draw pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>orvu-cli này không vẽ được hình ảnh.</translation>
     </message>
     <message>
         <source>Upcoming Events</source>
@@ -2803,78 +2804,78 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>end after N events</source>
-        <translation type="unfinished"></translation>
+        <translation>kết thúc sau N sự kiện</translation>
     </message>
     <message>
         <source>end on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>kết thúc vào ngày này</translation>
     </message>
     <message>
         <source>events takes --search or ids, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>events nhận --search hoặc ID, không nhận cả hai</translation>
     </message>
     <message>
         <source>every N days, weeks, months or years</source>
-        <translation type="unfinished"></translation>
+        <translation>mỗi N ngày, tuần, tháng hoặc năm</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>chưa nhập lệnh</translation>
     </message>
     <message>
         <source>repeat the event</source>
-        <translation type="unfinished"></translation>
+        <translation>lặp lại sự kiện</translation>
     </message>
     <message>
         <source>the same as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>giống như %1</translation>
     </message>
     <message>
         <source>the weekdays a weekly event falls on</source>
-        <translation type="unfinished"></translation>
+        <translation>các ngày trong tuần mà sự kiện hằng tuần diễn ra</translation>
     </message>
     <message>
         <source>unknown command ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>lệnh không xác định “%1”</translation>
     </message>
     <message>
         <source>unknown option ‘%1’</source>
-        <translation type="unfinished"></translation>
+        <translation>tùy chọn không xác định “%1”</translation>
     </message>
     <message>
         <source>where the event takes place</source>
-        <translation type="unfinished"></translation>
+        <translation>nơi diễn ra sự kiện</translation>
     </message>
 </context>
 <context>
     <name>OrvuCore</name>
     <message>
         <source>%lld min before</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước %lld phút</translation>
     </message>
     <message>
         <source>%lld no</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld không</translation>
     </message>
     <message>
         <source>%lld yes</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld có</translation>
     </message>
     <message>
         <source>%lldh</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld giờ</translation>
     </message>
     <message>
         <source>%lldh %lldm before</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước %lld giờ %lld phút</translation>
     </message>
     <message>
         <source>%lldh %lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld giờ %lld phút</translation>
     </message>
     <message>
         <source>%lldmin</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld phút</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
@@ -2884,8 +2885,8 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n days before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Trước %n ngày</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2896,49 +2897,49 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n hours before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Trước %n giờ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Trước %n phút</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seats</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chỗ</numerusform>
         </translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước 1 ngày</translation>
     </message>
     <message>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước 1 giờ</translation>
     </message>
     <message>
         <source>1 minute before</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước 1 phút</translation>
     </message>
     <message>
         <source>1 week before</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước 1 tuần</translation>
     </message>
     <message>
         <source>2 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước 2 ngày</translation>
     </message>
     <message>
         <source>2 hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước 2 giờ</translation>
     </message>
     <message>
         <source>API error (%lld): %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi API (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
@@ -2946,27 +2947,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>At time of event</source>
-        <translation type="unfinished"></translation>
+        <translation>Vào lúc diễn ra sự kiện</translation>
     </message>
     <message>
         <source>Authentication failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực thất bại: %@</translation>
     </message>
     <message>
         <source>Awaiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ</translation>
     </message>
     <message>
         <source>Banana</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuối</translation>
     </message>
     <message>
         <source>Basil</source>
-        <translation type="unfinished"></translation>
+        <translation>Húng quế</translation>
     </message>
     <message>
         <source>Blueberry</source>
-        <translation type="unfinished"></translation>
+        <translation>Việt quất</translation>
     </message>
     <message>
         <source>Busy</source>
@@ -2978,19 +2979,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kiểm tra kết nối Internet rồi thử lại.</translation>
     </message>
     <message>
         <source>Data error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi dữ liệu: %@</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày</translation>
     </message>
     <message>
         <source>Flamingo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hồng hạc</translation>
     </message>
     <message>
         <source>Focus Time</source>
@@ -2998,11 +2999,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Grape</source>
-        <translation type="unfinished"></translation>
+        <translation>Nho</translation>
     </message>
     <message>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>Than chì</translation>
     </message>
     <message>
         <source>Home</source>
@@ -3014,7 +3015,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Oải hương</translation>
     </message>
     <message>
         <source>Maybe</source>
@@ -3022,11 +3023,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Phút</translation>
     </message>
     <message>
         <source>Network error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi mạng: %@</translation>
     </message>
     <message>
         <source>No</source>
@@ -3038,27 +3039,27 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Vắng mặt</translation>
     </message>
     <message>
         <source>Peacock</source>
-        <translation type="unfinished"></translation>
+        <translation>Chim công</translation>
     </message>
     <message>
         <source>Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy đăng nhập lại.</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Xô thơm</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng bộ thất bại: %@</translation>
     </message>
     <message>
         <source>Tangerine</source>
-        <translation type="unfinished"></translation>
+        <translation>Quýt</translation>
     </message>
     <message>
         <source>Today</source>
@@ -3066,7 +3067,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Cà chua</translation>
     </message>
     <message>
         <source>Tomorrow</source>
@@ -3074,19 +3075,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Too many requests. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá nhiều yêu cầu. Hãy thử lại sau.</translation>
     </message>
     <message>
         <source>Try refreshing manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy thử làm mới thủ công.</translation>
     </message>
     <message>
         <source>Unknown error: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi không xác định: %@</translation>
     </message>
     <message>
         <source>Video Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi video</translation>
     </message>
     <message>
         <source>Working location</source>
@@ -3098,7 +3099,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôm qua</translation>
     </message>
 </context>
 <context>
@@ -3109,7 +3110,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rate limit exceeded. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã vượt quá giới hạn yêu cầu. Hãy thử lại sau.</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -3132,15 +3133,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1, %2. Next is %3 at %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Tiếp theo là %3 lúc %4.</translation>
     </message>
     <message>
         <source>%1, %2. You&apos;re in %3 until %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Bạn đang ở %3 đến %4.</translation>
     </message>
     <message>
         <source>%1–%2</source>
@@ -3148,38 +3149,38 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n calendars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lịch</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sự kiện</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n events today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sự kiện hôm nay</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Còn %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slots</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n khung giờ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n việc cần làm đến hạn hôm nay</numerusform>
         </translation>
     </message>
     <message>
@@ -3252,8 +3253,8 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Focus started for %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Đã bắt đầu tập trung trong %n phút.</numerusform>
         </translation>
     </message>
     <message>
@@ -3282,8 +3283,8 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>No %1-minute slots found in the next %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Không tìm thấy khung giờ %1 phút nào trong %n ngày tới.</numerusform>
         </translation>
     </message>
     <message>
@@ -3419,11 +3420,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Calendar data is not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu lịch chưa sẵn sàng.</translation>
     </message>
     <message>
         <source>Connect a calendar account before running this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kết nối tài khoản lịch trước khi chạy thao tác này.</translation>
     </message>
     <message>
         <source>Connect to the internet and try again.</source>
@@ -3438,18 +3439,18 @@ At home on your desktop.</source>
     <name>OrvuUI</name>
     <message>
         <source>%lld min left</source>
-        <translation type="unfinished"></translation>
+        <translation>Còn %lld phút</translation>
     </message>
     <message numerus="yes">
         <source>%n more all-day events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sự kiện cả ngày khác</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n việc cần làm khác</numerusform>
         </translation>
     </message>
     <message>
@@ -3498,8 +3499,8 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>I&apos;m running ~%n minutes late.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tôi sẽ đến muộn khoảng %n phút.</numerusform>
         </translation>
     </message>
     <message>
@@ -3544,7 +3545,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>System Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Phông chữ hệ thống</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -3568,7 +3569,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>rảnh</translation>
     </message>
     <message>
         <source>location</source>
@@ -3697,19 +3698,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Break Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hết giờ giải lao!</translation>
     </message>
     <message>
         <source>Focus Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn thành Tập trung!</translation>
     </message>
     <message>
         <source>Focus block over</source>
-        <translation type="unfinished"></translation>
+        <translation>Khối tập trung đã kết thúc</translation>
     </message>
     <message>
         <source>Great work! Take a %1-minute break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm tốt lắm! Hãy giải lao %1 phút.</translation>
     </message>
     <message>
         <source>Mark Done</source>
@@ -3717,7 +3718,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Next: %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp theo: %1 lúc %2</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3806,7 +3807,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Back to Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Quay lại Tập trung</translation>
     </message>
     <message>
         <source>Break</source>
@@ -3965,7 +3966,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử nghiệm</translation>
     </message>
     <message>
         <source>Export Report</source>
@@ -3997,7 +3998,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Week renderer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình kết xuất tuần:</translation>
     </message>
 </context>
 <context>
@@ -4203,7 +4204,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Could Not Connect Google Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kết nối Google Calendar</translation>
     </message>
     <message>
         <source>Finish signing in to Google in your browser. Orvu continues here once you are done.</source>
@@ -4253,7 +4254,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Demo mode shows made-up tasks: they can’t be opened in Google Tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ demo hiển thị các việc cần làm giả lập: không thể mở chúng trong Google Tasks.</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -4265,7 +4266,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Google hasn’t given this task a page in Google Tasks yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google chưa cấp trang cho việc cần làm này trong Google Tasks.</translation>
     </message>
     <message>
         <source>Length</source>
@@ -4293,7 +4294,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Open Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở việc cần làm</translation>
     </message>
     <message>
         <source>Open in Google Tasks</source>
@@ -4301,7 +4302,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Remove Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ khối</translation>
     </message>
     <message>
         <source>Remove time</source>
@@ -4309,7 +4310,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt</translation>
     </message>
     <message>
         <source>Set time…</source>
@@ -4321,7 +4322,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Task time</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ của việc cần làm</translation>
     </message>
     <message>
         <source>The time of “%1” could not be saved.</source>
@@ -4333,7 +4334,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This time stays in Orvu. Google Tasks stores only the date, so the task still shows as all-day everywhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ này chỉ lưu trong Orvu. Google Tasks chỉ lưu ngày, nên ở mọi nơi khác việc cần làm vẫn hiển thị là cả ngày.</translation>
     </message>
     <message>
         <source>“%1” could not be saved, so nothing was sent to Google.</source>
@@ -4381,12 +4382,12 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n due today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n đến hạn hôm nay</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4397,8 +4398,8 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>%n to catch up</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cần làm bù</numerusform>
         </translation>
     </message>
     <message>
@@ -4419,7 +4420,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Couldn&apos;t add the task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể thêm việc cần làm.</translation>
     </message>
     <message>
         <source>Delete task</source>
@@ -5357,11 +5358,11 @@ At home on your desktop.</source>
     <name>orvu::CalendarStatusOverlay</name>
     <message>
         <source>%1 changes wait for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 thay đổi đang chờ gửi đến Google</translation>
     </message>
     <message>
         <source>1 change waits for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>1 thay đổi đang chờ gửi đến Google</translation>
     </message>
     <message>
         <source>Loading history...</source>
@@ -5381,7 +5382,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Your changes are kept on this computer and go to Google when it can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các thay đổi của bạn được giữ trên máy tính này và sẽ gửi đến Google khi kết nối được.</translation>
     </message>
 </context>
 <context>
@@ -5403,8 +5404,8 @@ At home on your desktop.</source>
     <name>orvu::CalendarsSettingsTab</name>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n phút</numerusform>
         </translation>
     </message>
     <message>
@@ -5828,19 +5829,19 @@ At home on your desktop.</source>
     <name>orvu::DeveloperMenuController</name>
     <message>
         <source>Diagnostics disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tắt chẩn đoán</translation>
     </message>
     <message>
         <source>Diagnostics test crash starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu sự cố thử để chẩn đoán</translation>
     </message>
     <message>
         <source>Diagnostics test hang completed; check %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xong treo thử để chẩn đoán; hãy kiểm tra %1</translation>
     </message>
     <message>
         <source>Diagnostics test hang starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu treo thử để chẩn đoán</translation>
     </message>
 </context>
 <context>
@@ -5851,11 +5852,11 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc</translation>
     </message>
     <message>
         <source>Custom alerts replace the calendar default with the current default alerts plus your additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc tùy chỉnh thay thế mặc định của lịch bằng các lời nhắc mặc định hiện tại cộng với những lời nhắc bạn thêm.</translation>
     </message>
     <message>
         <source>Custom…</source>
@@ -5874,7 +5875,7 @@ At home on your desktop.</source>
     <name>orvu::EditorAutoDeclineSection</name>
     <message>
         <source>Automatically decline meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động từ chối cuộc họp</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -5886,15 +5887,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Do Not Disturb in Google Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Không làm phiền trong Google Chat</translation>
     </message>
     <message>
         <source>New and existing meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc họp mới và hiện có</translation>
     </message>
     <message>
         <source>Only new meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ cuộc họp mới</translation>
     </message>
 </context>
 <context>
@@ -5932,7 +5933,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <source>Edit description</source>
@@ -5943,11 +5944,11 @@ At home on your desktop.</source>
     <name>orvu::EditorGuestPermissionsSection</name>
     <message>
         <source>Edit guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa quyền của khách mời</translation>
     </message>
     <message>
         <source>Guest permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyền của khách mời</translation>
     </message>
     <message>
         <source>Invite others</source>
@@ -5955,7 +5956,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Invite others · See guest list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mời người khác · Xem danh sách khách mời</translation>
     </message>
     <message>
         <source>Modify event</source>
@@ -5974,34 +5975,34 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa điểm</translation>
     </message>
 </context>
 <context>
     <name>orvu::EditorPeopleSection</name>
     <message>
         <source>Add people or a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm người hoặc phòng</translation>
     </message>
     <message>
         <source>Find a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm thời gian</translation>
     </message>
     <message>
         <source>Mark as optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Đánh dấu là không bắt buộc</translation>
     </message>
     <message>
         <source>Optional attendee</source>
-        <translation type="unfinished"></translation>
+        <translation>Người tham dự không bắt buộc</translation>
     </message>
     <message>
         <source>Participants &amp; Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Người tham dự và phòng</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Người</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -6009,7 +6010,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Phòng</translation>
     </message>
 </context>
 <context>
@@ -6112,7 +6113,7 @@ At home on your desktop.</source>
     <name>orvu::EditorVideoSection</name>
     <message>
         <source>Add video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm hội nghị truyền hình</translation>
     </message>
     <message>
         <source>Connect Work/School Microsoft</source>
@@ -6120,7 +6121,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Work/School Microsoft for %1 to auto-create and sync Teams meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối tài khoản Microsoft cơ quan/trường học cho %1 để tự động tạo và đồng bộ cuộc họp Teams.</translation>
     </message>
     <message>
         <source>Connect Zoom</source>
@@ -6128,15 +6129,15 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Connect Zoom for %1 to auto-create and sync Zoom meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối Zoom cho %1 để tự động tạo và đồng bộ cuộc họp Zoom.</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kết nối…</translation>
     </message>
     <message>
         <source>Meeting link</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên kết cuộc họp</translation>
     </message>
 </context>
 <context>
@@ -6776,19 +6777,19 @@ At home on your desktop.</source>
     <name>orvu::FocusReportModel</name>
     <message>
         <source>%1 of break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giải lao</translation>
     </message>
     <message>
         <source>%1 of focus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tập trung</translation>
     </message>
     <message>
         <source>%1% above your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% cao hơn mức trung bình 7 ngày</translation>
     </message>
     <message>
         <source>%1% below your 7-day average</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% thấp hơn mức trung bình 7 ngày</translation>
     </message>
     <message>
         <source>Breaks</source>
@@ -6796,7 +6797,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Came back %1×</source>
-        <translation type="unfinished"></translation>
+        <translation>Quay lại %1 lần</translation>
     </message>
     <message>
         <source>Daily average</source>
@@ -7403,50 +7404,50 @@ At home on your desktop.</source>
     <name>orvu::ICSImport</name>
     <message numerus="yes">
         <source>%1 and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 và %Ln mục khác</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries cancel occurrences of repeating events that this import does not hold; nothing was added for them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln mục hủy các lần lặp của sự kiện định kỳ không có trong lần nhập này; không có gì được thêm cho chúng.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln entries change occurrences of repeating events that this import does not hold; they were added as events of their own.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln mục thay đổi các lần lặp của sự kiện định kỳ không có trong lần nhập này; chúng đã được thêm thành sự kiện riêng.</numerusform>
         </translation>
     </message>
     <message>
         <source>A file ends in the middle of an entry, which was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một tệp kết thúc giữa chừng một mục; mục đó không được nhập.</translation>
     </message>
     <message>
         <source>A file that could not be read was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một tệp không đọc được nên không được nhập.</translation>
     </message>
     <message>
         <source>A file with an entry larger than 1 MB was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một tệp có mục lớn hơn 1 MB nên không được nhập.</translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2 before the import stopped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Đã thêm %L1 / %Ln sự kiện vào %2 trước khi quá trình nhập dừng lại.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %L1 of %Ln events to %2; the import was cancelled.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Đã thêm %L1 / %Ln sự kiện vào %2; quá trình nhập đã bị hủy.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln events to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Đã thêm %Ln sự kiện vào %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -7459,19 +7460,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Choose a calendar that Orvu can edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn một lịch mà Orvu có thể chỉnh sửa.</translation>
     </message>
     <message>
         <source>Connect or enable a calendar that Orvu can edit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kết nối hoặc bật một lịch mà Orvu có thể chỉnh sửa, rồi thử lại.</translation>
     </message>
     <message>
         <source>Couldn’t import .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể nhập .ics</translation>
     </message>
     <message>
         <source>Events marked as cancelled were not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các sự kiện được đánh dấu là đã hủy không được nhập.</translation>
     </message>
     <message>
         <source>Import .ics File</source>
@@ -7479,7 +7480,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Imported .ics</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã nhập .ics</translation>
     </message>
     <message>
         <source>One entry cancels an occurrence of a repeating event that this import does not hold; nothing was added for it.</source>
@@ -7491,19 +7492,19 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Only the first 10,000 events were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ 10.000 sự kiện đầu tiên được nhập.</translation>
     </message>
     <message>
         <source>Orvu could not save the imported events. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu không thể lưu các sự kiện đã nhập. Hãy thử lại.</translation>
     </message>
     <message>
         <source>Some events come more than once; only the latest copy of each was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một số sự kiện xuất hiện nhiều lần; chỉ bản mới nhất của mỗi sự kiện được nhập.</translation>
     </message>
     <message>
         <source>Some repeat rules, reminders or guests could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể nhập một số quy tắc lặp lại, lời nhắc hoặc khách mời.</translation>
     </message>
     <message>
         <source>These repeating events were not imported, as their time zone matches none that Google Calendar knows: %1.</source>
@@ -7511,23 +7512,23 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>This file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp này.</translation>
     </message>
     <message>
         <source>This file doesn’t contain any supported calendar events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp này không chứa sự kiện lịch nào được hỗ trợ.</translation>
     </message>
     <message>
         <source>This file has an entry larger than 1 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp này có một mục lớn hơn 1 MB, vượt mức Orvu nhập được.</translation>
     </message>
     <message>
         <source>This file holds only cancelled events, which are not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp này chỉ chứa các sự kiện đã hủy, vốn không được nhập.</translation>
     </message>
     <message>
         <source>This file is larger than 10 MB, more than Orvu imports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp này lớn hơn 10 MB, vượt mức Orvu nhập được.</translation>
     </message>
     <message>
         <source>This repeating event was not imported, as its time zone matches none that Google Calendar knows: %1.</source>
@@ -7565,8 +7566,8 @@ At home on your desktop.</source>
     <name>orvu::ICSImportProgressSheet</name>
     <message numerus="yes">
         <source>Added %L1 of %Ln events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Đã thêm %L1 / %Ln sự kiện</numerusform>
         </translation>
     </message>
     <message>
@@ -7710,7 +7711,7 @@ At home on your desktop.</source>
     <message>
         <source>Ends in</source>
         <comment>label of the time zone the event ends in</comment>
-        <translation type="unfinished"></translation>
+        <translation>Múi giờ kết thúc</translation>
     </message>
     <message>
         <source>Starts</source>
@@ -7719,7 +7720,7 @@ At home on your desktop.</source>
     <message>
         <source>Starts in</source>
         <comment>label of the time zone the event starts in</comment>
-        <translation type="unfinished"></translation>
+        <translation>Múi giờ bắt đầu</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7814,7 +7815,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Kept on this computer. Click to send it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang giữ trên máy tính này. Nhấp để gửi ngay.</translation>
     </message>
     <message>
         <source>Not saved — Retry</source>
@@ -7834,7 +7835,7 @@ At home on your desktop.</source>
     </message>
     <message>
         <source>Waiting for Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ Google</translation>
     </message>
 </context>
 <context>
@@ -8412,8 +8413,8 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Add %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Thêm %n phút</numerusform>
         </translation>
     </message>
 </context>
@@ -8447,7 +8448,7 @@ At home on your desktop.</source>
     <message>
         <source>Free</source>
         <comment>button: release the rest of the block</comment>
-        <translation type="unfinished"></translation>
+        <translation>Giải phóng</translation>
     </message>
     <message>
         <source>Free the rest of the block?</source>
@@ -8482,14 +8483,14 @@ At home on your desktop.</source>
     </message>
     <message numerus="yes">
         <source>Extend by %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kéo dài thêm %1 đến %n phút.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Focus for %1 to %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tập trung từ %1 đến %n phút.</numerusform>
         </translation>
     </message>
     <message>
@@ -8562,7 +8563,7 @@ At home on your desktop.</source>
     <name>orvu::ResponsivenessReportWindow</name>
     <message>
         <source>Orvu — Responsiveness Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvu — Báo cáo độ phản hồi</translation>
     </message>
 </context>
 <context>
@@ -8665,18 +8666,18 @@ At home on your desktop.</source>
     <name>orvu::SearchResultsListModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n past</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n đã qua</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n upcoming</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sắp tới</numerusform>
         </translation>
     </message>
     <message>

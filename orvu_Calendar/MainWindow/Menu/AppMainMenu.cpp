@@ -353,7 +353,7 @@ std::vector<AppMainMenu::Section> AppMainMenu::goEventFocusSections() {
                AppCommandNames::navigateNext),
     };
 
-    Section event{QStringLiteral("event"), text("E&vent"), {}};
+    Section event{QStringLiteral("event"), text("Eve&nt"), {}};
     Entry join{QStringLiteral("joinNextMeeting"), text("Join Next Meeting"),
                QKeySequence(QStringLiteral("Ctrl+Shift+J")),
                [this] {

@@ -8,6 +8,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QVBoxLayout>
+#include <functional>
 
 #include "App/Settings/DataMaintenance/ScriptedMaintenanceEngine.h"
 #include "OrvuCore/Preferences/AppError.h"
@@ -324,6 +325,40 @@ TEST_F(AppMainMenuTest, SettingsOpenerPassesTheTabToTheWindow) {
         EXPECT_EQ(SettingsTabs::rawValue(*SettingsTabs::fromRawValue(QString::fromLatin1(raw))),
                   QString::fromLatin1(raw));
     EXPECT_FALSE(SettingsTabs::fromRawValue(QStringLiteral("plan")));
+}
+
+// Alt and a letter opens one menu of the bar, and inside an open menu a letter
+// chooses one item: no two titles of one bar or one menu share their letter.
+TEST_F(AppMainMenuTest, NoTwoTitlesOfTheBarOrOfAMenuShareTheirKeyboardLetter) {
+    const auto letter = [](const QString& text) -> QChar {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text.at(i) != u'&') continue;
+            if (text.at(i + 1) == u'&') {
+                ++i;
+                continue;
+            }
+            return text.at(i + 1).toLower();
+        }
+        return {};
+    };
+    std::function<void(const QString&, const QList<QAction*>&)> check = [&](const QString& where,
+                                                                            const QList<QAction*>& actions) {
+        QHash<QChar, QString> taken;
+        for (QAction* item : actions) {
+            if (item->isSeparator()) continue;
+            const QChar key = letter(item->text());
+            if (!key.isNull()) {
+                EXPECT_FALSE(taken.contains(key))
+                    << where.toStdString() << ": \"" << item->text().toStdString() << "\" and \""
+                    << taken.value(key).toStdString() << "\" share the letter " << QString(key).toStdString();
+                taken.insert(key, item->text());
+            }
+            if (item->menu()) check(where + QStringLiteral(" > ") + item->text(), item->menu()->actions());
+        }
+    };
+    ASSERT_NE(window.menuBar(), nullptr);
+    ASSERT_FALSE(window.menuBar()->actions().isEmpty());
+    check(QStringLiteral("the menu bar"), window.menuBar()->actions());
 }
 
 }  // namespace
