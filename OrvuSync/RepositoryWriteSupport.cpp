@@ -53,50 +53,56 @@ QString userText(const char* english) {
     return localized("OrvuSync", QString::fromUtf8(english));
 }
 
-QString networkSentence(qint64 urlCode) {
-    if (urlCode == -1001) return userText("Google didn't answer in time. Try again in a moment.");
-    return userText("Orvu couldn't reach Google. Check your internet connection and try again.");
+// A sentence naming the service ("%1") the failed call went to.
+QString serviceText(const char* english, const QString& service) {
+    return localized("OrvuSync", QString::fromUtf8(english)).arg(service);
 }
 
-QString apiSentence(qint64 status) {
+QString networkSentence(qint64 urlCode, const QString& service) {
+    if (urlCode == -1001) return serviceText("%1 didn't answer in time. Try again in a moment.", service);
+    return serviceText("Orvu couldn't reach %1. Check your internet connection and try again.", service);
+}
+
+QString apiSentence(qint64 status, const QString& service) {
     // Status 0: the client's own check stopped the call before it left.
     if (status == 0)
-        return userText("Orvu couldn't send this change to Google. Try again after the next sync.");
+        return serviceText("Orvu couldn't send this change to %1. Try again after the next sync.", service);
     if (status == 401)
-        return userText("Google asked for your account's sign-in again. Sign in and try again.");
+        return serviceText("%1 asked for your account's sign-in again. Sign in and try again.", service);
     if (status == 403)
-        return userText("Google refused the change: your account may not have permission for it.");
+        return serviceText("%1 refused the change: your account may not have permission for it.", service);
     if (status == 404 || status == 410)
-        return userText("Google couldn't find it. It may have been deleted elsewhere.");
+        return serviceText("%1 couldn't find it. It may have been deleted elsewhere.", service);
     if (status == 409 || status == 412)
         return userText("It was changed elsewhere meanwhile. Try again after the next sync.");
-    if (status == 429) return userText("Google is getting too many requests. Try again in a few minutes.");
-    if (status >= 500) return userText("Google is having trouble right now. Try again later.");
-    return userText("Google didn't accept the change.");
+    if (status == 429)
+        return serviceText("%1 is getting too many requests. Try again in a few minutes.", service);
+    if (status >= 500) return serviceText("%1 is having trouble right now. Try again later.", service);
+    return serviceText("%1 didn't accept the change.", service);
 }
 
-QString appErrorSentence(const AppError& error) {
+QString appErrorSentence(const AppError& error, const QString& service) {
     switch (error.kind()) {
         case AppError::Case::network:
-            return networkSentence(error.networkFailure().code);
+            return networkSentence(error.networkFailure().code, service);
         case AppError::Case::api:
             // A call refused before it left names its endpoint and reason, for the log alone.
             if (error.isRefusal())
                 return userText(
                     "Orvu didn't send it, as the server set for Google may not receive this "
                     "account's sign-in.");
-            return apiSentence(error.statusCode());
+            return apiSentence(error.statusCode(), service);
         case AppError::Case::authentication:
-            return userText("Google asked for your account's sign-in again. Sign in and try again.");
+            return serviceText("%1 asked for your account's sign-in again. Sign in and try again.", service);
         case AppError::Case::parsing:
-            return userText("Google's answer couldn't be read. Try again later.");
+            return serviceText("%1's answer couldn't be read. Try again later.", service);
         case AppError::Case::sync:
         case AppError::Case::unknown:
             if (const std::exception_ptr inner = error.wrapped()) {
                 try {
                     std::rethrow_exception(inner);
                 } catch (const AppError& wrapped) {
-                    return appErrorSentence(wrapped);
+                    return appErrorSentence(wrapped, service);
                 } catch (...) {
                 }
             }
@@ -105,13 +111,13 @@ QString appErrorSentence(const AppError& error) {
     return userText("Something went wrong. Try again.");
 }
 
-QString sentence(const std::exception_ptr& error) {
+QString sentence(const std::exception_ptr& error, const QString& service) {
     try {
         std::rethrow_exception(error);
     } catch (const AppError& appError) {
-        return appErrorSentence(appError);
+        return appErrorSentence(appError, service);
     } catch (const HttpTransportError& transportError) {
-        return networkSentence(AppError::network(transportError).networkFailure().code);
+        return networkSentence(AppError::network(transportError).networkFailure().code, service);
     } catch (const PersistenceError&) {
         return userText("Orvu couldn't save the change on this computer.");
     } catch (...) {
@@ -140,10 +146,10 @@ QString details(const std::exception_ptr& error) {
 
 }  // namespace
 
-QString description(std::exception_ptr error) {
+QString description(std::exception_ptr error, const QString& service) {
     if (!error) return userText("Something went wrong. Try again.");
     qCWarning(log()).noquote() << "Write failed:" << details(error);
-    return sentence(error);
+    return sentence(error, service);
 }
 
 std::optional<QStringList> patchedFields(const PendingChange& change) {

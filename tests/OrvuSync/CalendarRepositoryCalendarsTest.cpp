@@ -327,6 +327,9 @@ TEST(WriteFailureText, EachKindOfFailureIsOneSentenceForTheUserAndTheLogKeepsIts
         for (const QString& raw : c.raw) EXPECT_FALSE(said.contains(raw)) << raw.toStdString();
         EXPECT_TRUE(log.text().contains(c.logged)) << log.text().toStdString();
     }
+    // A meeting service's failure names that service, not Google.
+    EXPECT_EQ(writes::description(api(503, "Zoom is down"), QStringLiteral("Zoom")).toStdString(),
+              "Zoom is having trouble right now. Try again later.");
 }
 
 TEST_F(CalendarRepositoryCalendarsTest, CreatingAndDeletingGoToGoogleFirstAndABlankNameSendsNothing) {
