@@ -14,6 +14,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuCore/Store/ColorHex.h"
+#include "OrvuCore/Store/OrvuCoreResources.h"
 
 namespace orvu {
 
@@ -44,10 +45,6 @@ QIcon swatchPicture(const QColor& color, bool chosen) {
     return QIcon(pixmap);
 }
 
-QString capitalised(const QString& name) {
-    return name.isEmpty() ? name : name.left(1).toUpper() + name.mid(1);
-}
-
 }  // namespace
 
 const QList<GoogleCalendarPaletteColor>& GoogleCalendarPaletteColor::allCases() {
@@ -58,6 +55,12 @@ const QList<GoogleCalendarPaletteColor>& GoogleCalendarPaletteColor::allCases() 
         {"grape", "#8E24AA", "23"},   {"graphite", "#616161", "19"},
     };
     return colors;
+}
+
+QString GoogleCalendarPaletteColor::title() const {
+    // The eleven names are the event colours' own, translated with them.
+    const QString english = name.isEmpty() ? name : name.at(0).toUpper() + name.mid(1);
+    return OrvuCoreResources::text(english);
 }
 
 const GoogleCalendarPaletteColor& GoogleCalendarPaletteColor::peacock() {
@@ -136,7 +139,7 @@ NewCalendarSheet::NewCalendarSheet(QStringList accounts, std::optional<QString> 
         swatch->setFixedSize(kSwatchCell, kSwatchCell);
         swatch->setIconSize(QSize(kSwatchCell, kSwatchCell));
         swatch->setFocusPolicy(Qt::TabFocus);
-        swatch->setAccessibleName(capitalised(colors.at(i).name));
+        swatch->setAccessibleName(colors.at(i).title());
         connect(swatch, &QToolButton::clicked, this, [this, i] {
             m_colorIndex = i;
             refresh();

@@ -23,6 +23,9 @@ struct GoogleCalendarPaletteColor {
     QString hex;
     QString calendarColorID;
 
+    // The colour's name as the interface shows it ("Tomato"), in its language.
+    QString title() const;
+
     static const QList<GoogleCalendarPaletteColor>& allCases();
     static const GoogleCalendarPaletteColor& peacock();
     bool operator==(const GoogleCalendarPaletteColor&) const = default;

@@ -30,9 +30,11 @@ bool isWordCharacter(const QString& text, qsizetype at) {
     return at >= 0 && at < text.size() && text.at(at).isLetterOrNumber();
 }
 
+// A product's name is matched as it is written ("Finder", not the Danish verb
+// "finder"); a part's name in lower case ("menu bar") in any case.
 bool containsWord(const QString& text, const QString& word) {
-    for (qsizetype at = text.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
-         at = text.indexOf(word, at + 1, Qt::CaseInsensitive))
+    const Qt::CaseSensitivity cs = word.at(0).isUpper() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (qsizetype at = text.indexOf(word, 0, cs); at >= 0; at = text.indexOf(word, at + 1, cs))
         if (!isWordCharacter(text, at - 1) && !isWordCharacter(text, at + word.size())) return true;
     return false;
 }

@@ -35,10 +35,6 @@ QLabel* secondaryText(const QString& text, QWidget* parent) {
     return label;
 }
 
-QString capitalised(const QString& name) {
-    return name.isEmpty() ? name : name.left(1).toUpper() + name.mid(1);
-}
-
 }  // namespace
 
 TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : QWidget(parent) {
@@ -74,8 +70,8 @@ TasksSettingsTab::TasksSettingsTab(Environment environment, QWidget* parent) : Q
     m_color->setAccessibleName(tr("Task color"));
     for (const auto& color : GoogleCalendarPaletteColor::allCases()) {
         const QString shown = TaskListColors::calendarPaletteHex(color.hex, *defaults);
-        m_color->addItem(sidebarSwatchIcon(colorFromHex(shown).value_or(standardBlue())),
-                         capitalised(color.name), color.hex);
+        m_color->addItem(sidebarSwatchIcon(colorFromHex(shown).value_or(standardBlue())), color.title(),
+                         color.hex);
     }
     connect(m_color, &QComboBox::activated, this,
             [this](int index) { m_model->setDefaultColorHex(m_color->itemData(index).toString()); });

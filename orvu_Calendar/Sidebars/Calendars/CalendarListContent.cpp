@@ -46,10 +46,6 @@ QString paletteHex(const GoogleCalendarPaletteColor& color, const UserDefaults& 
     return ColorPaletteCache::calendarBackground(color.calendarColorID, defaults).value_or(color.hex);
 }
 
-QString capitalised(const QString& name) {
-    return name.isEmpty() ? name : name.left(1).toUpper() + name.mid(1);
-}
-
 }  // namespace
 
 CalendarListContent::CalendarListContent(Dependencies dependencies)
@@ -481,7 +477,7 @@ std::vector<SidebarMenuEntry> CalendarListContent::calendarMenu(const std::share
     std::vector<Entry> colors;
     for (const auto& color : GoogleCalendarPaletteColor::allCases()) {
         const QString hex = m_deps.defaults ? paletteHex(color, *m_deps.defaults) : color.hex;
-        Entry item = Entry::action(capitalised(color.name), [this, calendar, id = color.calendarColorID, hex] {
+        Entry item = Entry::action(color.title(), [this, calendar, id = color.calendarColorID, hex] {
             setColor(calendar, id, hex);
         });
         item.swatch = colorFromHex(hex).value_or(standardBlue());
@@ -554,8 +550,8 @@ std::vector<SidebarMenuEntry> CalendarListContent::taskListMenu(const std::share
     const bool hasOverride = overrides.contains(list->googleID());
     for (const auto& color : GoogleCalendarPaletteColor::allCases()) {
         const QString hex = m_deps.defaults ? paletteHex(color, *m_deps.defaults) : color.hex;
-        Entry item = Entry::action(capitalised(color.name),
-                                   [this, list, fixed = color.hex] { setTaskListColor(fixed, list); });
+        Entry item =
+            Entry::action(color.title(), [this, list, fixed = color.hex] { setTaskListColor(fixed, list); });
         item.swatch = colorFromHex(hex).value_or(standardBlue());
         item.checked = hasOverride && currentHex.toLower() == hex.toLower();
         colors.push_back(std::move(item));
