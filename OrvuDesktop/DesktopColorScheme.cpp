@@ -7,25 +7,12 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPalette>
 
-#include "OrvuFoundation/Logging/Log.h"
-
 namespace orvu {
 
 namespace {
 
-const QLoggingCategory& schemeLog() {
-    return log::category("Appearance");
-}
-
-// The number inside a portal value: Read wraps it in one or two variants.
-std::optional<uint> preferenceFrom(QVariant value) {
-    for (int depth = 0; depth < 3 && value.canConvert<QDBusVariant>(); ++depth)
-        value = value.value<QDBusVariant>().variant();
-    const int type = value.typeId();
-    if (type != QMetaType::UInt && type != QMetaType::Int) return std::nullopt;
-    bool ok = false;
-    const uint preference = value.toUInt(&ok);
-    return ok ? std::optional<uint>(preference) : std::nullopt;
+std::optional<uint> preferenceFrom(const QVariant& value) {
+    return settings_portal::numberFrom(settings_portal::unwrapped(value));
 }
 
 }  // namespace
@@ -33,10 +20,7 @@ std::optional<uint> preferenceFrom(QVariant value) {
 DesktopColorScheme::DesktopColorScheme(std::optional<QDBusConnection> sessionBus, QObject* parent)
     : QObject(parent), m_bus(sessionBus ? *sessionBus : QDBusConnection::sessionBus()) {
     if (m_bus.isConnected()) {
-        // Subscribed before the read, so no change after it is missed.
-        if (!m_bus.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"),
-                           this, SLOT(onSettingChanged(QDBusMessage))))
-            qCWarning(schemeLog()) << "The desktop portal's setting changes cannot be followed";
+        settings_portal::follow(m_bus, this, SLOT(onSettingChanged(QDBusMessage)));
         readPortal();
     }
     if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
@@ -59,15 +43,8 @@ bool DesktopColorScheme::paletteIsDark() {
 }
 
 void DesktopColorScheme::readPortal() {
-    QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettingsInterface,
-                                                       QStringLiteral("Read"));
-    call << kAppearanceNamespace << kColorSchemeKey;
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, kReadTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        qCDebug(schemeLog()) << "No desktop portal colour scheme:" << reply.errorName();
-        return;
-    }
-    m_portalPreference = preferenceFrom(reply.arguments().first());
+    if (const auto value = settings_portal::read(m_bus, kAppearanceNamespace, kColorSchemeKey))
+        m_portalPreference = settings_portal::numberFrom(*value);
 }
 
 void DesktopColorScheme::onSettingChanged(const QDBusMessage& message) {

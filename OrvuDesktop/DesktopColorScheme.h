@@ -6,6 +6,8 @@
 #include <QtDBus/QDBusMessage>
 #include <optional>
 
+#include "OrvuDesktop/SettingsPortal.h"
+
 namespace orvu {
 
 // Whether the desktop prefers a dark scheme: the one answer the windows, the
@@ -30,12 +32,12 @@ class DesktopColorScheme : public QObject {
     Q_OBJECT
 
 public:
-    static inline const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
-    static inline const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-    static inline const QString kSettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
-    static inline const QString kAppearanceNamespace = QStringLiteral("org.freedesktop.appearance");
+    static inline const QString& kPortalService = settings_portal::kService;
+    static inline const QString& kPortalPath = settings_portal::kPath;
+    static inline const QString& kSettingsInterface = settings_portal::kInterface;
+    static inline const QString& kAppearanceNamespace = settings_portal::kAppearanceNamespace;
     static inline const QString kColorSchemeKey = QStringLiteral("color-scheme");
-    static constexpr int kReadTimeoutMs = 2000;
+    static constexpr int kReadTimeoutMs = settings_portal::kReadTimeoutMs;
 
     // The bus defaults to the session bus; a disconnected one means no portal.
     explicit DesktopColorScheme(std::optional<QDBusConnection> sessionBus = std::nullopt,

@@ -4,33 +4,14 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
-#include <QtDBus/QDBusVariant>
 #include <cmath>
-
-#include "OrvuFoundation/Logging/Log.h"
 
 namespace orvu {
 
 namespace {
 
-const QLoggingCategory& motionLog() {
-    return log::category("Appearance");
-}
-
-// The value inside a portal value: Read wraps it in one or two variants.
-QVariant unwrapped(QVariant value) {
-    for (int depth = 0; depth < 3 && value.canConvert<QDBusVariant>(); ++depth)
-        value = value.value<QDBusVariant>().variant();
-    return value;
-}
-
-std::optional<uint> numberFrom(const QVariant& value) {
-    const int type = value.typeId();
-    if (type != QMetaType::UInt && type != QMetaType::Int) return std::nullopt;
-    bool ok = false;
-    const uint number = value.toUInt(&ok);
-    return ok ? std::optional<uint>(number) : std::nullopt;
-}
+using settings_portal::numberFrom;
+using settings_portal::unwrapped;
 
 std::optional<bool> flagFrom(const QVariant& value) {
     if (value.typeId() != QMetaType::Bool) return std::nullopt;
@@ -67,15 +48,12 @@ DesktopReduceMotion::DesktopReduceMotion(std::optional<QDBusConnection> sessionB
                               : QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                                     .filePath(QStringLiteral("kdeglobals"))) {
     if (m_bus.isConnected()) {
-        // Subscribed before the reads, so no change after them is missed.
-        if (!m_bus.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"),
-                           this, SLOT(onSettingChanged(QDBusMessage))))
-            qCWarning(motionLog()) << "The desktop portal's setting changes cannot be followed";
-        if (const auto value = readPortal(kAppearanceNamespace, kReducedMotionKey))
+        settings_portal::follow(m_bus, this, SLOT(onSettingChanged(QDBusMessage)));
+        if (const auto value = settings_portal::read(m_bus, kAppearanceNamespace, kReducedMotionKey))
             m_portalPreference = numberFrom(*value);
-        if (const auto value = readPortal(kGnomeInterfaceNamespace, kGnomeAnimationsKey))
+        if (const auto value = settings_portal::read(m_bus, kGnomeInterfaceNamespace, kGnomeAnimationsKey))
             m_gnomeAnimations = flagFrom(*value);
-        if (const auto value = readPortal(kKdeGlobalsNamespace, kKdeAnimationFactorKey))
+        if (const auto value = settings_portal::read(m_bus, kKdeGlobalsNamespace, kKdeAnimationFactorKey))
             m_portalKdeFactor = factorFrom(*value);
     }
     if (!m_kdeGlobals.isEmpty()) {
@@ -98,18 +76,6 @@ std::optional<double> DesktopReduceMotion::kdeGlobalsFactor(const QString& path)
     const QVariant value = globals.value(QStringLiteral("KDE/") + kKdeAnimationFactorKey);
     if (!value.isValid()) return std::nullopt;
     return factorFrom(value);
-}
-
-std::optional<QVariant> DesktopReduceMotion::readPortal(const QString& nameSpace, const QString& key) {
-    QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettingsInterface,
-                                                       QStringLiteral("Read"));
-    call << nameSpace << key;
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, kReadTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        qCDebug(motionLog()) << "No desktop portal setting" << nameSpace << key << reply.errorName();
-        return std::nullopt;
-    }
-    return unwrapped(reply.arguments().first());
 }
 
 void DesktopReduceMotion::onSettingChanged(const QDBusMessage& message) {

@@ -7,6 +7,8 @@
 #include <QtDBus/QDBusMessage>
 #include <optional>
 
+#include "OrvuDesktop/SettingsPortal.h"
+
 namespace orvu {
 
 // Whether the desktop asks applications for less motion: the one answer
@@ -36,16 +38,16 @@ class DesktopReduceMotion : public QObject {
     Q_OBJECT
 
 public:
-    static inline const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
-    static inline const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-    static inline const QString kSettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
-    static inline const QString kAppearanceNamespace = QStringLiteral("org.freedesktop.appearance");
+    static inline const QString& kPortalService = settings_portal::kService;
+    static inline const QString& kPortalPath = settings_portal::kPath;
+    static inline const QString& kSettingsInterface = settings_portal::kInterface;
+    static inline const QString& kAppearanceNamespace = settings_portal::kAppearanceNamespace;
     static inline const QString kReducedMotionKey = QStringLiteral("reduced-motion");
     static inline const QString kGnomeInterfaceNamespace = QStringLiteral("org.gnome.desktop.interface");
     static inline const QString kGnomeAnimationsKey = QStringLiteral("enable-animations");
     static inline const QString kKdeGlobalsNamespace = QStringLiteral("org.kde.kdeglobals.KDE");
     static inline const QString kKdeAnimationFactorKey = QStringLiteral("AnimationDurationFactor");
-    static constexpr int kReadTimeoutMs = 2000;
+    static constexpr int kReadTimeoutMs = settings_portal::kReadTimeoutMs;
 
     // The bus defaults to the session bus (a disconnected one: no portal);
     // `kdeGlobals` to $XDG_CONFIG_HOME/kdeglobals (an empty path: none).
@@ -74,7 +76,6 @@ private Q_SLOTS:
     void onKdeGlobalsChanged();
 
 private:
-    std::optional<QVariant> readPortal(const QString& nameSpace, const QString& key);
     void watchKdeGlobals();
     void update();
 

@@ -127,12 +127,15 @@ check("the desktop entry runs '${exec_line}', not the installed orvu with its UR
 # with ActivateAction; the others run the actions' command lines.
 file(STRINGS "${desktop_file}" desktop_lines)
 foreach(expected "DBusActivatable=true" "Exec=orvu-cli today --notify" "Exec=orvu-cli start-focus --notify"
-        "Exec=orvu-cli availability --minutes 30 --notify")
+        "Exec=orvu-cli availability --minutes 30 --notify" "Exec=orvu --action new-event"
+        "Exec=orvu --action sync-now" "Exec=orvu --action settings")
     check("the desktop entry lacks '${expected}'" expected IN_LIST desktop_lines)
 endforeach()
 file(READ "${desktop_file}" desktop_text)
-string(REGEX MATCH "\nActions=today.start-focus.availability.\n" actions_line "${desktop_text}")
-check("the desktop entry does not offer the actions today, start-focus and availability" actions_line)
+string(REGEX MATCH "\nActions=today.start-focus.availability.new-event.sync-now.settings.\n" actions_line
+    "${desktop_text}")
+check("the desktop entry does not offer the actions today, start-focus, availability, new-event, sync-now and settings"
+    actions_line)
 
 # The widgets' login entry passes the validator too, starts the installed
 # program's autostart mode and stays out of menus.

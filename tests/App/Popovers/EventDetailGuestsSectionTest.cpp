@@ -128,7 +128,7 @@ TEST_F(EventDetailGuestsSectionTest, AvatarStackShowsFiveAndCountsTheRest) {
     const std::vector<Case> cases = {
         {5, 5, QString(), QStringLiteral("5 guests")},
         {7, 5, QStringLiteral("+2"), QStringLiteral("7 guests")},
-        {1, 1, QString(), QStringLiteral("1 guests")},
+        {1, 1, QString(), QStringLiteral("1 guest")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guests);

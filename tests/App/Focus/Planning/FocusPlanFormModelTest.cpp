@@ -112,7 +112,7 @@ TEST_F(FocusPlanFormModelTest, OneSlotOnAWorkspacePrimaryCalendarBooksOnePrivate
     EXPECT_EQ(model.calendarID(), primary->id()) << "the primary calendar is preselected";
     EXPECT_EQ(model.blockTypeText(), "Focus Time");
     EXPECT_EQ(model.scheduleButtonTitle(), "Schedule 9:00\u201310:30");
-    EXPECT_EQ(model.blockCountText() + " \u00B7 " + model.durationText(), "1 blocks \u00B7 1h 30m");
+    EXPECT_EQ(model.blockCountText() + " \u00B7 " + model.durationText(), "1 block \u00B7 1h 30m");
     ASSERT_TRUE(model.canSchedule());
 
     EXPECT_TRUE(model.schedule());
