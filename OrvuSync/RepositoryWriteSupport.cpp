@@ -57,6 +57,8 @@ QString sentence(const std::exception_ptr& error, const QString& service) {
     try {
         std::rethrow_exception(error);
     } catch (const AppError& appError) {
+        // A sync error thrown on the way names this program's own step.
+        if (appError.kind() == AppError::Case::sync) return userText("Something went wrong. Try again.");
         return appError.userSentence(service);
     } catch (const HttpTransportError& transportError) {
         return AppError::network(transportError).userSentence(service);
