@@ -14,7 +14,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/MainWindow/BusyIndicator.h"
-#include "orvu_Calendar/MainWindow/GlassSurface.h"
+#include "orvu_Calendar/Shared/GlassSurface.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/SyncBanners.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
@@ -188,7 +188,10 @@ void CalendarStatusOverlay::buildScopeReconnectBanner() {
         m_layout->removeWidget(m_scopeReconnect);
     }
     m_scopeReconnect = m_sources.makeScopeReconnectBanner(this);
-    if (m_scopeReconnect) m_layout->insertWidget(0, m_scopeReconnect, 0, Qt::AlignHCenter);
+    if (m_scopeReconnect) {
+        if (m_theme) m_scopeReconnect->setTheme(*m_theme);
+        m_layout->insertWidget(0, m_scopeReconnect, 0, Qt::AlignHCenter);
+    }
     place();
 }
 
@@ -211,6 +214,8 @@ void CalendarStatusOverlay::setTheme(const AppTheme& theme) {
     for (CalendarStatusPill* pill :
          {m_syncFailed, m_actionError, m_offline, m_waitingChanges, m_loadingHistory})
         pill->setTheme(theme);
+    m_theme = theme;
+    if (m_scopeReconnect) m_scopeReconnect->setTheme(theme);
 }
 
 void CalendarStatusOverlay::stopCountingWaitingChanges() {

@@ -139,6 +139,8 @@ private:
     CalendarStatusPill* m_loadingHistory = nullptr;
     NotificationCenter::Token m_storeChanges;
     NotificationCenter::Token m_scopeChanges;
+    // The window's theme, for a reconnect banner made anew (none: not given yet).
+    std::optional<AppTheme> m_theme;
 };
 
 }  // namespace orvu

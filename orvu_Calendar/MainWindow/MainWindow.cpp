@@ -338,6 +338,7 @@ void MainWindow::setTheme(const AppTheme& theme) {
     if (m_content) m_content->setTheme(theme);
     if (m_dateHeader) m_dateHeader->setTheme(theme);
     if (m_connectivityBanners) m_connectivityBanners->setTheme(theme);
+    if (m_statusOverlay) m_statusOverlay->setTheme(theme);
     if (m_about) m_about->refreshLook();
     if (m_overlays) m_overlays->setTheme(theme);
     if (m_popovers) m_popovers->setTheme(theme);
@@ -749,6 +750,7 @@ void MainWindow::makeCalendarColumn() {
         m_statusOverlay = new CalendarStatusOverlay(
             std::move(sources), [this] { dismissActionError(); }, parent);
         m_statusOverlay->followActionError(*m_model);
+        m_statusOverlay->setTheme(m_theme->theme());
         return m_statusOverlay;
     };
     m_column = new CalendarColumn(std::move(column), *m_model, m_content);
