@@ -511,6 +511,48 @@ TEST_F(AutomationActionsTest, TheTodayAnswerCarriesTheCardsButtonsAndEachOpensIt
     EXPECT_TRUE(opened.isEmpty());
 }
 
+// The launcher's Today's Events runs `orvu-cli today --notify`: with Orvu
+// running, the cli hands the action over and Orvu shows the one answer,
+// with the card's buttons that it answers after the cli has ended.
+TEST_F(AutomationActionsTest, TheCommandLinesTodayNotificationIsShownByTheRunningOrvuWithItsButtons) {
+    SingleInstance instance(bus::kServiceName, server);
+    ASSERT_EQ(instance.start({}), SingleInstance::Role::Primary);
+    automation->attach(instance);
+    WidgetEvent sync;
+    sync.id = QStringLiteral("sync");
+    sync.title = QStringLiteral("Sync");
+    sync.startDate = clock->now().addingSeconds(-600);
+    sync.endDate = clock->now().addingSeconds(4 * 3600);
+    sync.calendarID = QStringLiteral("primary");
+    sync.calendarColorHex = QStringLiteral("#4285F4");
+    sync.calendarName = QStringLiteral("Me");
+    sync.accountEmail = QStringLiteral("a@x");
+    sync.hasConference = true;
+    sync.conferenceLink = QStringLiteral("https://meet.google.com/abc-defg-hij");
+    ASSERT_TRUE(writeSnapshot(snapshots.path(), WidgetPayload{{sync}, clock->now()}));
+
+    const auto shown = notificationServer.notifications().size();
+    // Run on a clock that stands still: the card is the one of this moment.
+    QProcess cli;
+    cli.setProcessEnvironment(bus.environment());
+    test::endWithThisProgram(cli);
+    cli.start(QStringLiteral(ORVU_CLI_PATH), {QStringLiteral("today"), QStringLiteral("--notify")});
+    ASSERT_TRUE(cli.waitForStarted(test::scaledMs(10000)));
+    cli.closeWriteChannel();
+    ASSERT_TRUE(spinUntil([&] { return cli.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    ASSERT_TRUE(spinUntil([&] {
+        clock->advance(std::chrono::seconds(1));
+        return notificationServer.notifications().size() > shown;
+    }));
+    ASSERT_EQ(notificationServer.notifications().size(), shown + 1) << "the answer was shown twice";
+    const auto& notification = notificationServer.notifications().last();
+    EXPECT_TRUE(notification.actions.contains(QStringLiteral("TODAY_JOIN")))
+        << notification.actions.join(u',').toStdString();
+    EXPECT_TRUE(notification.actions.contains(QStringLiteral("TODAY_OPEN")))
+        << notification.actions.join(u',').toStdString();
+}
+
 // The window offers no Delete for an event on a calendar the user can only
 // read (nor for one whose calendar is gone): no automation deletes it either,
 // and each says so before anything changes, the assistant before it asks.
