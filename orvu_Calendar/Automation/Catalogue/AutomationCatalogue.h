@@ -39,10 +39,10 @@ struct CatalogueEntry {
 // events (the interactive and the plain answer), create event, availability,
 // start focus, quick add, add task, upcoming events, join a meeting, respond
 // to an event. All ten run as orvu-cli commands and over the session bus; a
-// launcher's menu holds only those that ask for nothing (add task, join a
-// meeting and respond to an event need a title or an event, and the
-// upcoming events are a list, not a line). Pure data; callable from any
-// thread.
+// launcher's menu holds the entries with a desktop action: add task, join a
+// meeting and respond to an event need a title or an event, which a
+// launcher's menu cannot ask for; the upcoming events are orvu-cli's and the
+// bus's only. Pure data; callable from any thread.
 class AutomationCatalogue {
 public:
     // Where the application's name stands in a phrase.
