@@ -192,7 +192,9 @@ TEST_F(TaskFocusBlocksWindowTest, WithoutATimeTheInspectorsTimeRowShowsTheDueDay
         return inspector && inspector->isVisible();
     }));
     ASSERT_NE(inspector->findChild<TaskFocusSection*>(), nullptr);
-    inspector->findChild<QAbstractButton*>(QStringLiteral("taskRemoveTime"))->click();
+    auto* removeTime = inspector->findChild<QAbstractButton*>(QStringLiteral("taskRemoveTime"));
+    ASSERT_NE(removeTime, nullptr) << "the placed task's time rows";
+    removeTime->click();
     auto* text = inspector->findChild<QLabel*>(QStringLiteral("taskFocusBlockText"));
     ASSERT_NE(text, nullptr);
     ASSERT_TRUE(test::spinUntil([&] { return text->isVisibleTo(inspector); }))
