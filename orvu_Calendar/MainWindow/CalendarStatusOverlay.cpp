@@ -13,7 +13,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/MainWindow/BusyIndicator.h"
-#include "orvu_Calendar/MainWindow/GlassSurface.h"
+#include "orvu_Calendar/Shared/GlassSurface.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/SyncBanners.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
@@ -192,6 +192,7 @@ void CalendarStatusOverlay::setTheme(const AppTheme& theme) {
     for (CalendarStatusPill* pill :
          {m_syncFailed, m_actionError, m_offline, m_waitingChanges, m_loadingHistory})
         pill->setTheme(theme);
+    if (m_scopeReconnect) m_scopeReconnect->setTheme(theme);
 }
 
 void CalendarStatusOverlay::stopCountingWaitingChanges() {

@@ -333,6 +333,7 @@ void MainWindow::setTheme(const AppTheme& theme) {
     setAutoFillBackground(true);
     if (m_content) m_content->setTheme(theme);
     if (m_dateHeader) m_dateHeader->setTheme(theme);
+    if (m_statusOverlay) m_statusOverlay->setTheme(theme);
     if (m_overlays) m_overlays->setTheme(theme);
     if (m_popovers) m_popovers->setTheme(theme);
     if (m_toolbarBridge) m_toolbarBridge->setTypography(theme.typography);
@@ -729,6 +730,7 @@ void MainWindow::makeCalendarColumn() {
         m_statusOverlay = new CalendarStatusOverlay(
             std::move(sources), [this] { dismissActionError(); }, parent);
         m_statusOverlay->followActionError(*m_model);
+        m_statusOverlay->setTheme(m_theme->theme());
         return m_statusOverlay;
     };
     m_column = new CalendarColumn(std::move(column), *m_model, m_content);
