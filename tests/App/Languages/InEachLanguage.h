@@ -30,8 +30,12 @@ protected:
         if (code != u"en") {
             ASSERT_TRUE(m_table.load(QStringLiteral("orvu_") + code, builtTranslations())) << GetParam();
             QCoreApplication::installTranslator(&m_table);
-            english = englishOf(m_sourceDir +
-                                QStringLiteral("/orvu_Calendar/App/Translations/orvu_%1.ts").arg(code));
+            const QSet<QString> messages =
+                interfaceMessages(builtTranslations() + QStringLiteral("/orvu_messages.tsv"));
+            ASSERT_FALSE(messages.isEmpty()) << "the build lists no interface messages";
+            english = englishOf(
+                m_sourceDir + QStringLiteral("/orvu_Calendar/App/Translations/orvu_%1.ts").arg(code),
+                messages);
             ASSERT_FALSE(english.replaced.isEmpty());
         }
         setDefaultInterfaceLocale(InterfaceLanguage::locale(QString(code).replace(u'_', u'-')));

@@ -59,13 +59,39 @@ inline QRegularExpression englishPattern(const QString& source) {
     return QRegularExpression(u'^' + pieces.join(QStringLiteral(".+")) + u'$');
 }
 
+// The interface's messages as the build lists them ("<context>\t<source>" a
+// line, "\n", "\t" and "\\" escaped), as context-and-source keys.
+inline QSet<QString> interfaceMessages(const QString& path) {
+    QSet<QString> found;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return found;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.isEmpty()) continue;
+        QString text;
+        const QString raw = QString::fromUtf8(line);
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            if (raw[i] == u'\\' && i + 1 < raw.size()) {
+                const QChar next = raw[++i];
+                text += next == u'n' ? QChar(u'\n') : next == u't' ? QChar(u'\t') : next;
+            } else {
+                text += raw[i] == u'\t' ? QChar(u'\x1f') : raw[i];
+            }
+        }
+        found.insert(text);
+    }
+    return found;
+}
+
 // The table at `path` (an "orvu_<code>.ts" source) as TableEnglish; empty
-// when it cannot be read.
-inline TableEnglish englishOf(const QString& path) {
+// when it cannot be read. The messages of `interface` (interfaceMessages())
+// that the table does not hold yet are shown in English until it does.
+inline TableEnglish englishOf(const QString& path, const QSet<QString>& interface = {}) {
     TableEnglish english;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return english;
     QSet<QString> kept;
+    QSet<QString> held;
+    QString context;
     QSet<QString> worded;
     QXmlStreamReader xml(&file);
     QString source;
@@ -74,10 +100,13 @@ inline TableEnglish englishOf(const QString& path) {
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
-        if (xml.name() == u"message") {
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
             numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
         } else if (xml.name() == u"source") {
             source = xml.readElementText();
+            held.insert(context + u'\x1f' + source);
         } else if (xml.name() == u"translation") {
             const bool finished = xml.attributes().value(QStringLiteral("type")) != u"unfinished";
             // A counted message's forms, else its one text.
@@ -112,6 +141,11 @@ inline TableEnglish englishOf(const QString& path) {
                     worded.insert(source);
             }
         }
+    }
+    for (const QString& message : interface - held) {
+        const QString newSource = message.section(u'\x1f', 1);
+        kept.insert(newSource);
+        if (newSource.contains(argument)) english.untranslated.push_back(englishPattern(newSource));
     }
     english.replaced -= kept;
     worded -= kept;
