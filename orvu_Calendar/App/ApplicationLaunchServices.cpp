@@ -1,4 +1,5 @@
 #include <QtGui/QGuiApplication>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 
 #include "OrvuCore/Focus/Cloud/FocusCloudBackend.h"
@@ -44,6 +45,7 @@
 #include "orvu_Calendar/Grids/TaskBlockPrompts.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
+#include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarPomodoroControl.h"
@@ -440,19 +442,22 @@ void ApplicationLaunch::makeTrayIcon(const GregorianCalendar& trayCalendar) {
     policyHooks.refreshMenuBar = m_menuBar->refreshHook();
     m_statusItemPolicy = std::make_unique<StatusItemPolicy>(*m_defaults, std::move(policyHooks));
     MenuBarManager* menuBar = m_menuBar.get();
-    TrayStatusIcon::Environment trayEnvironment;
-    trayEnvironment.isInserted = [policy = m_statusItemPolicy.get()] {
-        return policy->configuration().isInserted;
-    };
-    trayEnvironment.toolTip = [menuBar] { return menuBar->statusText(); };
-    trayEnvironment.dayOfMonth = [menuBar, trayCalendar]() -> std::optional<int> {
-        return trayCalendar.components(CalendarComponent::Day, menuBar->labelDate()).day;
-    };
+    m_datedIcon = m_services.datedIcon ? m_services.datedIcon() : nullptr;
+    TrayStatusIcon::Environment trayEnvironment = TrayStatusIcon::environmentFor(
+        [policy = m_statusItemPolicy.get()] { return policy->configuration(); }, *menuBar, trayCalendar);
+    if (DateIcon* datedIcon = m_datedIcon)
+        trayEnvironment.undatedIcon = [datedIcon] {
+            const QImage plain = datedIcon->plainIconImage();
+            QIcon icon;
+            for (const int size : DateIcon::kTraySizes)
+                icon.addPixmap(QPixmap::fromImage(
+                    plain.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+            return icon;
+        };
     trayEnvironment.bringMainWindowToFront = [this] { m_delegate->bringMainWindowToFront(); };
     m_tray = std::make_unique<TrayStatusIcon>(std::move(trayEnvironment));
     QObject::connect(menuBar, &MenuBarManager::labelChanged, m_tray.get(), &TrayStatusIcon::refreshToolTip);
-    QObject::connect(menuBar, &MenuBarManager::labelDateChanged, m_tray.get(), &TrayStatusIcon::refreshIcon);
-    m_datedIcon = m_services.datedIcon ? m_services.datedIcon() : nullptr;
+    QObject::connect(menuBar, &MenuBarManager::labelDateChanged, m_tray.get(), &TrayStatusIcon::apply);
     if (m_datedIcon) m_tray->followDatedIcon(*m_datedIcon);
 }
 
@@ -517,11 +522,7 @@ void ApplicationLaunch::makeTrayPanel(const GregorianCalendar& calendar) {
                 panel->open(tray->iconGeometry());
         });
     }
-    QObject::connect(defaults.get(), &UserDefaults::changed, tray, [tray](const QString& key) {
-        if (key == u"showMenuBarExtra" || key == u"menuBarShowDate" || key == u"menuBarShowCountdown" ||
-            key.startsWith(u"orvu.onboarding."))
-            tray->apply();
-    });
+    tray->followPreferences(*defaults);
     tray->apply();
 }
 
