@@ -52,6 +52,7 @@
 #include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
 #include "orvu_Calendar/Notifications/AppNotifications.h"
 #include "orvu_Calendar/Notifications/Travel/DesktopLocationProvider.h"
+#include "orvu_Calendar/Onboarding/OnboardingStatusItemInputs.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/Runtime/CommandLine.h"
 #include "orvu_Calendar/Runtime/StatusItemPolicy.h"
@@ -433,11 +434,15 @@ void ApplicationLaunch::makeTray() {
 // The tray icon, shown as the policy says; a click opens its panel.
 void ApplicationLaunch::makeTrayIcon(const GregorianCalendar& trayCalendar) {
     StatusItemPolicy::Hooks policyHooks;
-    policyHooks.state = [demo = m_demo, defaults = m_defaults] {
+    policyHooks.state = [this, demo = m_demo, defaults = m_defaults] {
         StatusItemState state;
         state.demoModeActive = demo;
         state.hasAccounts = hasAccountsExitStatus(*defaults) == 0;
+        if (m_trayOnboarding) m_trayOnboarding->fill(state);
         return state;
+    };
+    policyHooks.turnOffSessionMenuBarExtra = [this] {
+        if (m_trayOnboarding) m_trayOnboarding->turnOffSessionMenuBarExtra();
     };
     policyHooks.refreshMenuBar = m_menuBar->refreshHook();
     m_statusItemPolicy = std::make_unique<StatusItemPolicy>(*m_defaults, std::move(policyHooks));

@@ -272,6 +272,8 @@ void MainWindowScene::makeOnboarding() {
         QFileInfo(storePath).isFile())
         m_onboardingModel->complete();
     m_onboardingSession = std::make_unique<OnboardingPersonalizationSession>(*m_context.defaults);
+    if (m_context.followOnboardingInTray)
+        m_context.followOnboardingInTray(*m_onboardingModel, *m_onboardingSession);
     // What the window shows and its size follow the step.
     const auto refresh = [this] {
         if (m_content)
