@@ -25,6 +25,7 @@
 #include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/MainWindow/DeveloperConfirmations.h"
+#include "orvu_Calendar/MainWindow/LargeDatasetDebugLaunchView.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/Menu/DeveloperMenu.h"
 #include "orvu_Calendar/MenuBar/DateIcon.h"
@@ -390,6 +391,22 @@ void MainWindowScene::showLaunchError() {
     m_window->showLaunchError(message, std::move(retry), std::move(recovery));
 }
 
+void MainWindowScene::showLargeDebugLaunch() {
+    if (m_largeDebugLaunch) return;
+    LargeDatasetDebugLaunchView::Environment environment;
+    environment.container = m_context.bootstrap.container();
+    environment.profile = m_context.defaults->string(QString::fromLatin1(LargeDatasetSeeder::kProfileKey));
+    if (m_context.datedIcon) environment.icon = m_context.datedIcon->plainIconImage();
+    environment.openCalendarUI = [this] {
+        m_showLargeDebugCalendarUI = true;
+        m_context.startup.releaseLargeDebugStart();
+        followBootstrap();
+        if (m_largeDebugLaunch) m_largeDebugLaunch->deleteLater();
+    };
+    m_largeDebugLaunch = new LargeDatasetDebugLaunchView(std::move(environment), m_window.get());
+    m_window->showLaunchView(m_largeDebugLaunch);
+}
+
 void MainWindowScene::followBootstrap() {
     AppBootstrap& bootstrap = m_context.bootstrap;
     switch (bootstrap.state()) {
@@ -408,6 +425,11 @@ void MainWindowScene::followBootstrap() {
             return;
         case AppBootstrap::State::ready:
             break;
+    }
+    // The large debug store first shows its counts; the services wait.
+    if (!m_showLargeDebugCalendarUI && m_context.startup.holdsLargeDebugStart()) {
+        showLargeDebugLaunch();
+        return;
     }
     // A store opened again (demo mode entered or left) gets a fresh window.
     if (m_window->hasStore() && m_window->store().container != bootstrap.container()) {

@@ -132,7 +132,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     statusLayout->addWidget(m_statusLabel);
     auto* statusButtons = new QHBoxLayout();
     statusButtons->addStretch(1);
-    m_retryButton = new QPushButton(uiText("Retry"), m_statusPage);
+    m_retryButton = new QPushButton(uiText("Try again"), m_statusPage);
     m_restoreButton = new QPushButton(uiText("Restore Last Backup"), m_statusPage);
     m_restoreButton->setObjectName(QStringLiteral("restoreSnapshotButton"));
     m_startAfreshButton = new QPushButton(uiText("Start Afresh…"), m_statusPage);
@@ -592,6 +592,13 @@ void MainWindow::showCalendarUnderOnboarding() {
     m_pages->setCurrentWidget(m_calendarPage);
     m_toolbar->show();
     m_calendarUnderOnboarding = m_onboarding != nullptr;
+}
+
+void MainWindow::showLaunchView(QWidget* view) {
+    if (!view) return;
+    if (m_pages->indexOf(view) < 0) m_pages->addWidget(view);
+    m_pages->setCurrentWidget(view);
+    if (m_toolbar) m_toolbar->hide();
 }
 
 void MainWindow::showOnboarding(QWidget* view) {
