@@ -24,6 +24,7 @@
 #include "orvu_Calendar/App/AutomationService.h"
 #include "orvu_Calendar/App/FocusPresenceSink.h"
 #include "orvu_Calendar/App/FocusTaskCompletion.h"
+#include "orvu_Calendar/App/MainWindowScene.h"
 #include "orvu_Calendar/App/SettingsSyncLaunch.h"
 #include "orvu_Calendar/AppServices/SystemFocus/DesktopDoNotDisturb.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
@@ -45,6 +46,7 @@
 #include "orvu_Calendar/Grids/TaskBlockPrompts.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
+#include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
@@ -501,15 +503,19 @@ void ApplicationLaunch::makeTrayPanel(const GregorianCalendar& calendar) {
     panelEnvironment.quickAdd.clock = clock;
     panelEnvironment.quickAdd.writeReadiness = m_scripting->writeReadiness();
     panelEnvironment.quickAdd.defaults = defaults;
-    panelEnvironment.quickAdd.makeModel =
-        MenuBarQuickAddView::editorModelFactory([this] { return m_startup->repository(); },
-                                                [clock, defaults, center = m_center] {
-                                                    EventEditorModel::Environment editor;
-                                                    editor.clock = clock;
-                                                    editor.defaults = defaults;
-                                                    editor.notificationCenter = center;
-                                                    return editor;
-                                                });
+    panelEnvironment.quickAdd.makeModel = MenuBarQuickAddView::editorModelFactory(
+        [this] { return m_startup->repository(); },
+        [this, clock, defaults, center = m_center] {
+            // The main window's, so a sentence makes the
+            // same event here as in the window.
+            if (auto* scene = qobject_cast<MainWindowScene*>(m_windows.get()); scene && scene->window())
+                return scene->window()->editorModelEnvironment();
+            EventEditorModel::Environment editor;
+            editor.clock = clock;
+            editor.defaults = defaults;
+            editor.notificationCenter = center;
+            return editor;
+        });
     if (m_demo)
         panelEnvironment.quickAdd.demoReferenceDate = [] {
             return std::optional<Date>(DemoMode::referenceDate());

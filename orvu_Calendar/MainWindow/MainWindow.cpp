@@ -489,11 +489,13 @@ void MainWindow::makeEventActions() {
         model.notificationCenter = m_notifications;
         model.rooms = roomCache();
         model.roomDirectoryContext = m_store.mainContext;
-        model.workspaceDomains = [this] {
+        // Asked by editor models that may outlive the window (the tray's).
+        model.workspaceDomains = [self = QPointer<MainWindow>(this)] {
             QMap<QString, QString> domains;
-            if (m_env.accounts && m_env.isWorkspaceAccount)
-                for (const QString& account : m_env.accounts())
-                    if (m_env.isWorkspaceAccount(account))
+            if (!self) return domains;
+            if (self->m_env.accounts && self->m_env.isWorkspaceAccount)
+                for (const QString& account : self->m_env.accounts())
+                    if (self->m_env.isWorkspaceAccount(account))
                         domains.insert(account, account.section(QLatin1Char('@'), 1));
             return domains;
         };
@@ -592,6 +594,10 @@ void MainWindow::showCalendarUnderOnboarding() {
     m_pages->setCurrentWidget(m_calendarPage);
     m_toolbar->show();
     m_calendarUnderOnboarding = m_onboarding != nullptr;
+}
+
+EventEditorModel::Environment MainWindow::editorModelEnvironment() const {
+    return m_editorModelEnvironment ? m_editorModelEnvironment() : EventEditorModel::Environment{};
 }
 
 void MainWindow::showLaunchView(QWidget* view) {

@@ -271,6 +271,11 @@ public:
     void showCalendar();
     // The onboarding flow's view, in place of the calendar.
     void showOnboarding(QWidget* view);
+    // The environment of the window's event editors and quick add: its
+    // contacts, address book, location, notifications, sentence history and
+    // rooms, so another view's editor model (the tray's quick add) reads a
+    // sentence as the window does. Its hooks hold the window weakly.
+    EventEditorModel::Environment editorModelEnvironment() const;
     // A launch page (the large debug store's), in place of the calendar; the
     // caller owns it and deletes it once another page shows.
     void showLaunchView(QWidget* view);
