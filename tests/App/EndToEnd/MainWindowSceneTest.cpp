@@ -238,6 +238,7 @@ TEST_F(MainWindowSceneTest, TheMenusAboutOpensOneAboutWindowAndRaisesItAgain) {
     iconEnvironment.defaults = defaults;
     iconEnvironment.isDark = [] { return false; };
     iconEnvironment.announce = [](const AppIconChoice&) {};
+    iconEnvironment.updateIconFile = [] {};
     iconEnvironment.setIcon = [](const QIcon&) {};
     DateIcon icon(std::move(iconEnvironment));
     context->datedIcon = &icon;

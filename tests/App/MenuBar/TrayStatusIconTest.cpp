@@ -137,6 +137,7 @@ TEST_F(TrayStatusIconTest, TheIconCarriesTheDateOnlyWhileTheItemShowsItAndFollow
     dated.notifications = &center;
     dated.isDark = [] { return false; };
     dated.announce = [](const AppIconChoice&) {};
+    dated.updateIconFile = [] {};
     dated.renderer = &renderer;
     DateIcon datedIcon(std::move(dated));
     datedIcon.start();
