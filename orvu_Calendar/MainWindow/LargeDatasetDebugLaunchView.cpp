@@ -10,6 +10,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "OrvuUI/Typography/AppFontRegistry.h"
 
@@ -63,7 +64,8 @@ LargeDatasetDebugLaunchView::LargeDatasetDebugLaunchView(Environment environment
 
     if (!m_env.icon.isNull()) {
         auto* icon = new QLabel(this);
-        icon->setPixmap(roundedIcon(m_env.icon, devicePixelRatioF()));
+        // Drawn for a 2x screen at least, so it stays sharp when the window moves to one.
+        icon->setPixmap(roundedIcon(m_env.icon, std::max(2.0, devicePixelRatioF())));
         icon->setAlignment(Qt::AlignCenter);
         layout->addWidget(icon);
     }
@@ -113,7 +115,7 @@ LargeDatasetDebugLaunchView::LargeDatasetDebugLaunchView(Environment environment
     note->setForegroundRole(QPalette::PlaceholderText);
     note->setAlignment(Qt::AlignCenter);
     note->setWordWrap(true);
-    note->setMaximumWidth(520);
+    note->setFixedWidth(520);
     layout->addWidget(note, 0, Qt::AlignHCenter);
     layout->addStretch(1);
 
