@@ -45,6 +45,7 @@
 #include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
+#include "orvu_Calendar/Onboarding/OnboardingPersonalizationSession.h"
 #include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
 #include "orvu_Calendar/Runtime/AppBootstrap.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
@@ -119,9 +120,18 @@ TEST_F(MainWindowSceneTest, ANewUserMeetsTheWelcomeCardWhileTheStoreOpensAndAnyL
     ApplicationContext real{app.options,      false,        clock,     defaults, app.center, *app.bootstrap,
                             *app.syncManager, *app.startup, *delegate, nullptr,  nullptr,    nullptr,
                             &onboarding};
+    // The tray follows the run's one onboarding model and session.
+    OnboardingFlowModel* trayModel = nullptr;
+    OnboardingPersonalizationSession* traySession = nullptr;
+    real.followOnboardingInTray = [&](OnboardingFlowModel& model, OnboardingPersonalizationSession& session) {
+        trayModel = &model;
+        traySession = &session;
+    };
     MainWindowScene scene(real);
     MainWindow* window = scene.window();
     ASSERT_NE(scene.onboardingModel(), nullptr);
+    EXPECT_EQ(trayModel, scene.onboardingModel());
+    EXPECT_EQ(traySession, scene.onboardingSession());
     ASSERT_EQ(scene.onboardingModel()->currentStep(), OnboardingStep::welcome);
     EXPECT_EQ(window->page(), MainWindow::Page::onboarding);
     auto* welcome = window->findChild<OnboardingWelcomeView*>();
