@@ -94,6 +94,14 @@ if(TARGET orvu-date-icon)
     ")
     install(FILES "${orvu_install_staging}/orvu-dock-tile.service" "${orvu_units_dir}/orvu-dock-tile.timer"
         DESTINATION "lib/systemd/user")
+    # Enabled for every user, as `systemctl --global enable` does it: the
+    # timer's wants link beside the units, so the icon file turns to the new
+    # day after midnight without a step of the user's.
+    install(CODE "
+        set(orvu_wants \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/systemd/user/timers.target.wants\")
+        file(MAKE_DIRECTORY \"\${orvu_wants}\")
+        file(CREATE_LINK \"../orvu-dock-tile.timer\" \"\${orvu_wants}/orvu-dock-tile.timer\" SYMBOLIC)
+    ")
     add_dependencies(orvu orvu-date-icon)
 endif()
 

@@ -286,6 +286,7 @@ void AppDelegate::handleAppURL(const QUrl& url) {
         if (const auto route = OrvuDeepLink::route(url, {})) {
             if (const auto* event = std::get_if<OrvuDeepLink::Event>(&*route)) request.date = event->date;
         }
+        applyStoredStart(request);
         m_pendingEventRequest = request;
         bringMainWindowToFront();
         postLater(0.4, [this, request] {
@@ -309,33 +310,24 @@ std::optional<AppDelegate::EventRequest> AppDelegate::takePendingEventRequest() 
     return taken;
 }
 
-void AppDelegate::openEventFromSearch(const std::optional<QString>& identifier) {
-    const QLoggingCategory& launchLog = log::category("Launch");
-    if (!identifier || identifier->isEmpty()) {
-        qCCritical(launchLog) << "Search continuation is missing an item identifier";
-        return;
-    }
-    bringMainWindowToFront();
-    EventRequest request{*identifier, std::nullopt};
+void AppDelegate::applyStoredStart(EventRequest& request) const {
     const std::shared_ptr<ModelContainer> container =
         m_hooks.readyContainer ? m_hooks.readyContainer() : nullptr;
-    if (!container) {
-        qCCritical(launchLog) << "Search event opened before calendar data was ready";
-    } else {
-        try {
-            ModelContext context(container);
-            FetchDescriptor descriptor;
-            descriptor.predicate = Predicate::field(QStringLiteral("id")) == *identifier;
-            descriptor.fetchLimit = 1;
-            const auto events = context.fetch<Event>(descriptor);
-            if (!events.empty()) request.date = events.front()->startDate();
-        } catch (const std::exception&) {
-            // Reported below like a missing event.
-        }
-        if (!request.date) qCCritical(launchLog) << "Search event is no longer available in the local store";
+    if (!container) return;
+    std::optional<Date> start;
+    try {
+        ModelContext context(container);
+        FetchDescriptor descriptor;
+        descriptor.predicate = Predicate::field(QStringLiteral("id")) == request.eventID;
+        descriptor.fetchLimit = 1;
+        const auto events = context.fetch<Event>(descriptor);
+        if (!events.empty()) start = events.front()->startDate();
+    } catch (const std::exception&) {
+        // Read as a missing event.
     }
-    postLater(0.2,
-              [this, request] { m_center.post(AppNotificationNames::openEventInApp, request.userInfo()); });
+    if (!start)
+        qCCritical(log::category("Launch")) << "Linked event is no longer available in the local store";
+    request.date = start;
 }
 
 void AppDelegate::setSilentPushReceiver(SilentPushReceiver* receiver) {

@@ -157,14 +157,10 @@ public:
     void handleCalendarFiles(const QList<QUrl>& urls);
     // One URL of the application's own scheme: "today", "focus/start",
     // "conference?url=...", "event/<id>?date=...". Anything else is ignored.
+    // An event link (a desktop search result's among them) opens the event
+    // at its start in the ready store, or with no date when the ready store
+    // no longer holds it; while the store opens, at the link's date.
     void handleAppURL(const QUrl& url);
-
-    // A search result of the desktop (or a launcher) names an event by its
-    // store id: raises the main window and 0.2 s later posts
-    // "orvu.openEventInApp" with "eventID", and "date" (the event's start)
-    // when the ready store holds the event. Without an id nothing is posted.
-    // The id is only ever a bound value of the lookup.
-    void openEventFromSearch(const std::optional<QString>& identifier);
 
     // Remote notifications from the push transport (never from the bus).
     void setSilentPushReceiver(SilentPushReceiver* receiver) override;
@@ -197,6 +193,11 @@ Q_SIGNALS:
     void mainWindowChanged(QWidget* window);
 
 private:
+    // The ready store's start of the request's event (none when it is gone);
+    // the request as it is while no store is ready. The id is only ever a
+    // bound value of the lookup.
+    void applyStoredStart(EventRequest& request) const;
+
     QWidget* findMainWindow() const;
     void postLater(double seconds, std::function<void()> action);
 

@@ -5,6 +5,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QSystemTrayIcon>
 #include <QtWidgets/QWidget>
 #include <cstdio>
 #include <utility>
@@ -62,6 +63,7 @@
 #include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
 #include "orvu_Calendar/Notifications/AppNotifications.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
+#include "orvu_Calendar/Onboarding/OnboardingStatusItemInputs.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/Runtime/RunModes.h"
 #include "orvu_Calendar/Runtime/StatusItemPolicy.h"
@@ -600,6 +602,17 @@ void ApplicationLaunch::makeWindowsContext() {
     context.dataMaintenance = m_dataMaintenance.get();
     context.refreshMaintenanceSnapshot = [this] { refreshMaintenanceSnapshot(); };
     context.isTrayIconShown = [tray = m_tray.get()] { return tray->isShown(); };
+    context.followOnboardingInTray = [this](OnboardingFlowModel& model,
+                                            OnboardingPersonalizationSession& session) {
+        // The onboarding previews the tray item where the desktop shows a tray.
+        const bool trayAvailable =
+            qobject_cast<QApplication*>(m_application) != nullptr && QSystemTrayIcon::isSystemTrayAvailable();
+        m_trayOnboarding = std::make_unique<OnboardingStatusItemInputs>(model, session, *m_statusItemPolicy);
+        QObject::connect(m_trayOnboarding.get(), &OnboardingStatusItemInputs::changed, m_tray.get(),
+                         &TrayStatusIcon::apply);
+        m_trayOnboarding->setTrayAvailable(trayAvailable);
+        m_tray->apply();
+    };
     context.notificationService = m_notifications->service();
     context.travelTime = m_notifications->sharedTravelTime();
     context.pomodoro = m_pomodoro.get();

@@ -37,6 +37,7 @@ class SceneBackgroundMonitor;
 class ScrolledFormWheel;
 class SettingsScene;
 class SettingsSyncLaunch;
+class OnboardingStatusItemInputs;
 class ShortcutKeyMonitor;
 class SingleInstance;
 class StatusItemPolicy;
@@ -206,6 +207,8 @@ private:
     // The tray.
     std::unique_ptr<StatusItemPolicy> m_statusItemPolicy;
     std::unique_ptr<TrayStatusIcon> m_tray;
+    // The onboarding's inputs of the policy, once the windows hand them over.
+    std::unique_ptr<OnboardingStatusItemInputs> m_trayOnboarding;
     DateIcon* m_datedIcon = nullptr;
     std::unique_ptr<PomodoroServiceControl> m_panelPomodoro;
     std::unique_ptr<MenuBarMenu> m_panel;

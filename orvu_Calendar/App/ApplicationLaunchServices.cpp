@@ -1,4 +1,5 @@
 #include <QtGui/QGuiApplication>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 
 #include "OrvuCore/Focus/Cloud/FocusCloudBackend.h"
@@ -23,6 +24,7 @@
 #include "orvu_Calendar/App/AutomationService.h"
 #include "orvu_Calendar/App/FocusPresenceSink.h"
 #include "orvu_Calendar/App/FocusTaskCompletion.h"
+#include "orvu_Calendar/App/MainWindowScene.h"
 #include "orvu_Calendar/App/SettingsSyncLaunch.h"
 #include "orvu_Calendar/AppServices/SystemFocus/DesktopDoNotDisturb.h"
 #include "orvu_Calendar/AppServices/SystemFocus/FocusHooksRunner.h"
@@ -44,12 +46,15 @@
 #include "orvu_Calendar/Grids/TaskBlockPrompts.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
+#include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/MenuBar/MenuBarManager.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarPomodoroControl.h"
 #include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
 #include "orvu_Calendar/Notifications/AppNotifications.h"
 #include "orvu_Calendar/Notifications/Travel/DesktopLocationProvider.h"
+#include "orvu_Calendar/Onboarding/OnboardingStatusItemInputs.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/RouteProvider.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/Runtime/CommandLine.h"
@@ -417,28 +422,35 @@ void ApplicationLaunch::makeTray() {
 // The tray icon, shown as the policy says; a click opens its panel.
 void ApplicationLaunch::makeTrayIcon(const GregorianCalendar& trayCalendar) {
     StatusItemPolicy::Hooks policyHooks;
-    policyHooks.state = [demo = m_demo, defaults = m_defaults] {
+    policyHooks.state = [this, demo = m_demo, defaults = m_defaults] {
         StatusItemState state;
         state.demoModeActive = demo;
         state.hasAccounts = hasAccountsExitStatus(*defaults) == 0;
+        if (m_trayOnboarding) m_trayOnboarding->fill(state);
         return state;
+    };
+    policyHooks.turnOffSessionMenuBarExtra = [this] {
+        if (m_trayOnboarding) m_trayOnboarding->turnOffSessionMenuBarExtra();
     };
     policyHooks.refreshMenuBar = m_menuBar->refreshHook();
     m_statusItemPolicy = std::make_unique<StatusItemPolicy>(*m_defaults, std::move(policyHooks));
     MenuBarManager* menuBar = m_menuBar.get();
-    TrayStatusIcon::Environment trayEnvironment;
-    trayEnvironment.isInserted = [policy = m_statusItemPolicy.get()] {
-        return policy->configuration().isInserted;
-    };
-    trayEnvironment.toolTip = [menuBar] { return menuBar->statusText(); };
-    trayEnvironment.dayOfMonth = [menuBar, trayCalendar]() -> std::optional<int> {
-        return trayCalendar.components(CalendarComponent::Day, menuBar->labelDate()).day;
-    };
+    m_datedIcon = m_services.datedIcon ? m_services.datedIcon() : nullptr;
+    TrayStatusIcon::Environment trayEnvironment = TrayStatusIcon::environmentFor(
+        [policy = m_statusItemPolicy.get()] { return policy->configuration(); }, *menuBar, trayCalendar);
+    if (DateIcon* datedIcon = m_datedIcon)
+        trayEnvironment.undatedIcon = [datedIcon] {
+            const QImage plain = datedIcon->plainIconImage();
+            QIcon icon;
+            for (const int size : DateIcon::kTraySizes)
+                icon.addPixmap(QPixmap::fromImage(
+                    plain.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+            return icon;
+        };
     trayEnvironment.bringMainWindowToFront = [this] { m_delegate->bringMainWindowToFront(); };
     m_tray = std::make_unique<TrayStatusIcon>(std::move(trayEnvironment));
     QObject::connect(menuBar, &MenuBarManager::labelChanged, m_tray.get(), &TrayStatusIcon::refreshToolTip);
-    QObject::connect(menuBar, &MenuBarManager::labelDateChanged, m_tray.get(), &TrayStatusIcon::refreshIcon);
-    m_datedIcon = m_services.datedIcon ? m_services.datedIcon() : nullptr;
+    QObject::connect(menuBar, &MenuBarManager::labelDateChanged, m_tray.get(), &TrayStatusIcon::apply);
     if (m_datedIcon) m_tray->followDatedIcon(*m_datedIcon);
 }
 
@@ -479,10 +491,14 @@ void ApplicationLaunch::makeTrayPanel(const GregorianCalendar& calendar) {
     panelEnvironment.quickAdd.defaults = defaults;
     panelEnvironment.quickAdd.makeModel = MenuBarQuickAddView::editorModelFactory(
         [this] { return m_startup->repository(); },
-        // A typed sentence's place is searched as in the windows' editors.
-        [clock, defaults, center = m_center,
+        [this, clock, defaults, center = m_center,
          travel = m_notifications ? m_notifications->sharedTravelTime() : nullptr,
          maps = m_notifications ? m_notifications->maps() : nullptr] {
+            // The main window's, so a sentence makes the
+            // same event here as in the window.
+            if (auto* scene = qobject_cast<MainWindowScene*>(m_windows.get()); scene && scene->window())
+                return scene->window()->editorModelEnvironment();
+            // Without a window, a typed sentence's place is searched as in the windows' editors.
             EventEditorModel::Environment editor;
             editor.clock = clock;
             editor.defaults = defaults;
@@ -508,11 +524,7 @@ void ApplicationLaunch::makeTrayPanel(const GregorianCalendar& calendar) {
                 panel->open(tray->iconGeometry());
         });
     }
-    QObject::connect(defaults.get(), &UserDefaults::changed, tray, [tray](const QString& key) {
-        if (key == u"showMenuBarExtra" || key == u"menuBarShowDate" || key == u"menuBarShowCountdown" ||
-            key.startsWith(u"orvu.onboarding."))
-            tray->apply();
-    });
+    tray->followPreferences(*defaults);
     tray->apply();
 }
 

@@ -25,6 +25,7 @@
 #include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
 #include "orvu_Calendar/MainWindow/DeveloperConfirmations.h"
+#include "orvu_Calendar/MainWindow/LargeDatasetDebugLaunchView.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/Menu/DeveloperMenu.h"
 #include "orvu_Calendar/MenuBar/DateIcon.h"
@@ -288,6 +289,8 @@ void MainWindowScene::makeOnboarding() {
         QFileInfo(storePath).isFile())
         m_onboardingModel->complete();
     m_onboardingSession = std::make_unique<OnboardingPersonalizationSession>(*m_context.defaults);
+    if (m_context.followOnboardingInTray)
+        m_context.followOnboardingInTray(*m_onboardingModel, *m_onboardingSession);
     // What the window shows and its size follow the step.
     const auto refresh = [this] {
         if (m_content)
@@ -404,6 +407,22 @@ void MainWindowScene::showLaunchError() {
     m_window->showLaunchError(message, std::move(retry), std::move(recovery));
 }
 
+void MainWindowScene::showLargeDebugLaunch() {
+    if (m_largeDebugLaunch) return;
+    LargeDatasetDebugLaunchView::Environment environment;
+    environment.container = m_context.bootstrap.container();
+    environment.profile = m_context.defaults->string(QString::fromLatin1(LargeDatasetSeeder::kProfileKey));
+    if (m_context.datedIcon) environment.icon = m_context.datedIcon->plainIconImage();
+    environment.openCalendarUI = [this] {
+        m_showLargeDebugCalendarUI = true;
+        m_context.startup.releaseLargeDebugStart();
+        followBootstrap();
+        if (m_largeDebugLaunch) m_largeDebugLaunch->deleteLater();
+    };
+    m_largeDebugLaunch = new LargeDatasetDebugLaunchView(std::move(environment), m_window.get());
+    m_window->showLaunchView(m_largeDebugLaunch);
+}
+
 void MainWindowScene::followBootstrap() {
     AppBootstrap& bootstrap = m_context.bootstrap;
     switch (bootstrap.state()) {
@@ -422,6 +441,11 @@ void MainWindowScene::followBootstrap() {
             return;
         case AppBootstrap::State::ready:
             break;
+    }
+    // The large debug store first shows its counts; the services wait.
+    if (!m_showLargeDebugCalendarUI && m_context.startup.holdsLargeDebugStart()) {
+        showLargeDebugLaunch();
+        return;
     }
     // A store opened again (demo mode entered or left) gets a fresh window.
     if (m_window->hasStore() && m_window->store().container != bootstrap.container()) {

@@ -7,6 +7,7 @@
 
 #include "orvu_Calendar/App/RunApplication.h"
 #include "orvu_Calendar/MainWindow/ContentView.h"
+#include "orvu_Calendar/MainWindow/LargeDatasetDebugLaunchView.h"
 
 namespace orvu {
 
@@ -24,7 +25,7 @@ class OnboardingPersonalizationSession;
 // "main", titled "Orvu", 1440 x 864 by default, 660 x 460 for a new
 // user's welcome card) shown at launch.
 // While the store opens it says "Opening your calendar…"; when opening
-// failed it shows why, with a Retry that opens the store again; once the
+// failed it shows why, with a "Try again" that opens the store again; once the
 // store is ready it hands the window the store and the services and puts the
 // root content (ContentView) in charge of what the window shows. It also
 // installs the handlers that follow demo mode, the tray and onboarding
@@ -63,6 +64,8 @@ public:
     // The onboarding's model and session (null without the onboarding's services).
     OnboardingFlowModel* onboardingModel() const { return m_onboardingModel.get(); }
     OnboardingPersonalizationSession* onboardingSession() const { return m_onboardingSession.get(); }
+    // The large debug store's launch page while it is shown (else null).
+    LargeDatasetDebugLaunchView* largeDebugLaunch() const { return m_largeDebugLaunch.data(); }
     // The developer diagnostics' state, which the confirmations and the
     // developer menu (when the context asks for it) follow.
     DeveloperMenuController& developer() const { return *m_developer; }
@@ -70,6 +73,7 @@ public:
 private:
     void makeWindow();
     void followBootstrap();
+    void showLargeDebugLaunch();
     void showLaunchError();
     void makeOnboarding();
     void makeDeveloperController();
@@ -99,6 +103,10 @@ private:
     std::unique_ptr<OnboardingPersonalizationSession> m_onboardingSession;
     QPointer<OnboardingFlowView> m_onboardingView;
     bool m_autostartOffered = false;
+    // The large debug store's launch page, until "Open Calendar UI" sets
+    // m_showLargeDebugCalendarUI for the rest of the run.
+    QPointer<LargeDatasetDebugLaunchView> m_largeDebugLaunch;
+    bool m_showLargeDebugCalendarUI = false;
 };
 
 }  // namespace orvu

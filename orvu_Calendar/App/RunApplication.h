@@ -27,6 +27,8 @@ class DesktopColorScheme;
 class Diagnostics;
 class DateIcon;
 class ModelContainer;
+class OnboardingFlowModel;
+class OnboardingPersonalizationSession;
 class NotificationCenter;
 class NotificationService;
 class TravelTimeService;
@@ -91,6 +93,9 @@ struct ApplicationContext {
     std::function<void()> refreshMaintenanceSnapshot;
     // Whether the tray icon is really shown, so closing the window only hides it.
     std::function<bool()> isTrayIconShown;
+    // Hands the tray the run's onboarding model and session, whose state the
+    // tray item follows while the onboarding runs (absent: it follows none).
+    std::function<void(OnboardingFlowModel&, OnboardingPersonalizationSession&)> followOnboardingInTray;
     // The desktop notifications' service, which an edited event's travel
     // block and reminders, a calendar shown or hidden and an invitation
     // answered or ignored in the sidebar follow (absent: none of them plans).

@@ -138,7 +138,7 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     statusLayout->addWidget(m_statusLabel);
     auto* statusButtons = new QHBoxLayout();
     statusButtons->addStretch(1);
-    m_retryButton = new QPushButton(uiText("Retry"), m_statusPage);
+    m_retryButton = new QPushButton(uiText("Try again"), m_statusPage);
     m_restoreButton = new QPushButton(uiText("Restore Last Backup"), m_statusPage);
     m_restoreButton->setObjectName(QStringLiteral("restoreSnapshotButton"));
     m_startAfreshButton = new QPushButton(uiText("Start Afresh…"), m_statusPage);
@@ -504,11 +504,13 @@ void MainWindow::makeEventActions() {
         model.notificationCenter = m_notifications;
         model.rooms = roomCache();
         model.roomDirectoryContext = m_store.mainContext;
-        model.workspaceDomains = [this] {
+        // Asked by editor models that may outlive the window (the tray's).
+        model.workspaceDomains = [self = QPointer<MainWindow>(this)] {
             QMap<QString, QString> domains;
-            if (m_env.accounts && m_env.isWorkspaceAccount)
-                for (const QString& account : m_env.accounts())
-                    if (m_env.isWorkspaceAccount(account))
+            if (!self) return domains;
+            if (self->m_env.accounts && self->m_env.isWorkspaceAccount)
+                for (const QString& account : self->m_env.accounts())
+                    if (self->m_env.isWorkspaceAccount(account))
                         domains.insert(account, account.section(QLatin1Char('@'), 1));
             return domains;
         };
@@ -608,6 +610,17 @@ void MainWindow::showCalendarUnderOnboarding() {
     m_pages->setCurrentWidget(m_calendarPage);
     m_toolbar->show();
     m_calendarUnderOnboarding = m_onboarding != nullptr;
+}
+
+EventEditorModel::Environment MainWindow::editorModelEnvironment() const {
+    return m_editorModelEnvironment ? m_editorModelEnvironment() : EventEditorModel::Environment{};
+}
+
+void MainWindow::showLaunchView(QWidget* view) {
+    if (!view) return;
+    if (m_pages->indexOf(view) < 0) m_pages->addWidget(view);
+    m_pages->setCurrentWidget(view);
+    if (m_toolbar) m_toolbar->hide();
 }
 
 void MainWindow::showOnboarding(QWidget* view) {

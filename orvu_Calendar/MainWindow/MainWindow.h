@@ -117,7 +117,7 @@ struct RightSidebarPanes;
 // change, and the sidebar visibilities likewise.
 //
 // Until the store is open the window shows a status page ("Opening your
-// calendar…", or why opening failed with a Retry); then the root content
+// calendar…", or why opening failed with a "Try again"); then the root content
 // decides between the onboarding and the calendar.
 //
 // Notifications handled (default centre unless another is given):
@@ -271,7 +271,7 @@ public:
         std::function<void()> startAfresh;
     };
     static constexpr const char* kStartAfreshConfirmationName = "startAfreshConfirmation";
-    // Opening the store failed: `message`, a Retry that calls `retry`, and
+    // Opening the store failed: `message`, a "Try again" that calls `retry`, and
     // the recovery actions that apply.
     void showLaunchError(const QString& message, std::function<void()> retry, LaunchRecovery recovery = {});
     void attachStore(Store store);
@@ -282,6 +282,14 @@ public:
     void showCalendar();
     // The onboarding flow's view, in place of the calendar.
     void showOnboarding(QWidget* view);
+    // The environment of the window's event editors and quick add: its
+    // contacts, address book, location, notifications, sentence history and
+    // rooms, so another view's editor model (the tray's quick add) reads a
+    // sentence as the window does. Its hooks hold the window weakly.
+    EventEditorModel::Environment editorModelEnvironment() const;
+    // A launch page (the large debug store's), in place of the calendar; the
+    // caller owns it and deletes it once another page shows.
+    void showLaunchView(QWidget* view);
     // The calendar behind the onboarding's sheet: the flow's view stays alive
     // (its sheet is over the calendar), and showing that same view again keeps
     // the calendar up, until another view or the calendar itself is shown.

@@ -122,7 +122,8 @@ void DateIcon::refresh() {
     const AppIconChoice choice = m_env.defaults ? storedChoice(*m_env.defaults) : AppIconChoice{};
     const bool dark = isDark();
     const QDate day = today();
-    if (m_announced != choice) {
+    const bool choiceChanged = m_announced != choice;
+    if (choiceChanged) {
         m_announced = choice;
         announce(choice);
     }
@@ -130,6 +131,8 @@ void DateIcon::refresh() {
     // the weekday too, and a resume a month later lands on the same number.
     const Shown next{choice.style, choice.showsDate ? std::optional<QDate>(day) : std::nullopt, dark};
     if (m_shown == next) return;
+    // The announcement's own run updates the file for a new choice.
+    if (m_shown && !choiceChanged) updateIconFile();
     m_shown = next;
 
     // Without a renderer of its own, a drawing (one a day at most) gets one
@@ -173,6 +176,18 @@ void DateIcon::announce(const AppIconChoice& choice) {
     }
     // The choice is one of four fixed words: no shell, no outside text.
     if (!QProcess::startDetached(updater, {QStringLiteral("--choice"), choice.text()}))
+        qCWarning(lcDateIcon) << "could not start" << updater;
+}
+
+void DateIcon::updateIconFile() {
+    if (m_env.updateIconFile) {
+        m_env.updateIconFile();
+        return;
+    }
+    if (isQuietLaunch()) return;
+    const QString updater = updaterPath();
+    if (updater.isEmpty()) return;
+    if (!QProcess::startDetached(updater, {QStringLiteral("--update")}))
         qCWarning(lcDateIcon) << "could not start" << updater;
 }
 

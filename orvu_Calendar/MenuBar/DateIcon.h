@@ -27,6 +27,10 @@ class UserDefaults;
 // orvu-date-icon, which keeps the installed icon file current while Orvu is
 // closed: at its first update and whenever (style, shows date) changes.
 //
+// When what the icon shows changes under an unchanged choice (a new day, the
+// other appearance), it has orvu-date-icon update the icon file too, so the
+// launcher's icon never shows the day before while Orvu runs.
+//
 // It refreshes on "orvu.calendarDayChanged", on resume from sleep, on a
 // change of the desktop's colour scheme (the scheme's notice or the
 // application's activation) and on a change of "appIconStyle" or "appIconShowsDate";
@@ -59,6 +63,10 @@ public:
         std::function<bool()> isDark;
         // Runs orvu-date-icon --choice (absent: the program beside this one).
         std::function<void(const AppIconChoice&)> announce;
+        // Runs orvu-date-icon --update, so the installed icon file follows a
+        // new day or appearance under an unchanged choice (absent: the
+        // program beside this one).
+        std::function<void()> updateIconFile;
         // Sets the application's icon (absent: QGuiApplication::setWindowIcon
         // and the tray's dated icon).
         std::function<void(const QIcon&)> setIcon;
@@ -118,6 +126,7 @@ private:
     QDate today() const;
     DateIconRenderer& renderer() const;
     void announce(const AppIconChoice& choice);
+    void updateIconFile();
 
     Environment m_env;
     NotificationCenter* m_notifications;

@@ -11,8 +11,10 @@
 #include <QtWidgets/QSystemTrayIcon>
 #include <algorithm>
 
+#include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Time/DateFormat.h"
 #include "orvu_Calendar/MenuBar/DateIcon.h"
-#include "orvu_Calendar/Shared/StatusItemImage.h"
+#include "orvu_Calendar/MenuBar/MenuBarManager.h"
 
 namespace orvu {
 
@@ -39,6 +41,48 @@ QString TrayStatusIcon::literalRichText(const QString& text) {
     return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
 }
 
+QString TrayStatusIcon::Content::label() const {
+    return StatusItemImage::accessibilityLabel(date, text, spokenText);
+}
+
+TrayStatusIcon::Content TrayStatusIcon::content(const StatusItemConfiguration& configuration,
+                                                const MenuBarManager& model,
+                                                const GregorianCalendar& calendar) {
+    Content content;
+    if (configuration.previewText) {
+        content.text = *configuration.previewText;
+        content.spokenText = *configuration.previewText;
+    } else if (configuration.showsCountdown) {
+        content.text = model.statusText();
+        content.spokenText = model.accessibilityStatusText();
+    }
+    if (configuration.showsDate) {
+        const Date date = model.labelDate();
+        const DateFormat weekday = DateFormat::fromPattern(
+            StatusItemImage::weekdayFormat().pattern(), QStringLiteral("en_US_POSIX"), calendar.timeZone());
+        const DateFormat dayAndMonth =
+            DateFormat::fromTemplate(QStringLiteral("ddMM"), QString(), calendar.timeZone());
+        content.date = StatusItemDateLabel{weekday.format(date), dayAndMonth.format(date),
+                                           calendar.components(CalendarComponent::Day, date).day.value_or(0)};
+    }
+    return content;
+}
+
+TrayStatusIcon::Environment TrayStatusIcon::environmentFor(
+    std::function<StatusItemConfiguration()> configuration, const MenuBarManager& model,
+    GregorianCalendar calendar) {
+    Environment environment;
+    environment.isInserted = [configuration] { return configuration().isInserted; };
+    environment.toolTip = [configuration, &model, calendar] {
+        return content(configuration(), model, calendar).label();
+    };
+    environment.dayOfMonth = [configuration, &model, calendar]() -> std::optional<int> {
+        if (!configuration().showsDate) return std::nullopt;
+        return calendar.components(CalendarComponent::Day, model.labelDate()).day;
+    };
+    return environment;
+}
+
 TrayStatusIcon::TrayStatusIcon(Environment environment, QObject* parent)
     : QObject(parent), m_env(std::move(environment)) {}
 
@@ -48,7 +92,11 @@ void TrayStatusIcon::apply() {
     // A tray icon needs the widgets' application (a windowless run has none).
     const bool inserted = m_env.isInserted && m_env.isInserted() &&
                           qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-    if (inserted == m_inserted) return;
+    if (inserted == m_inserted) {
+        refreshIcon();
+        refreshToolTip();
+        return;
+    }
     if (inserted)
         insert();
     else
@@ -88,6 +136,14 @@ void TrayStatusIcon::followDatedIcon(DateIcon& icon) {
     connect(&icon, &DateIcon::iconChanged, this, &TrayStatusIcon::refreshIcon, Qt::UniqueConnection);
 }
 
+void TrayStatusIcon::followPreferences(UserDefaults& defaults) {
+    connect(&defaults, &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == u"showMenuBarExtra" || key == u"menuBarShowDate" || key == u"menuBarShowCountdown" ||
+            key.startsWith(u"orvu.onboarding."))
+            apply();
+    });
+}
+
 void TrayStatusIcon::remove() {
     m_inserted = false;
     if (m_tray) m_tray->hide();
@@ -111,19 +167,21 @@ void TrayStatusIcon::refreshToolTip() {
 
 void TrayStatusIcon::refreshIcon() {
     if (!m_tray) return;
-    // The dated icon's own key: datedIcon() is a new object at every call.
-    if (const qint64 datedKey = StatusItemImage::datedIconKey(); datedKey != 0) {
-        if (datedKey == m_datedIconKey) return;
-        m_datedIconKey = datedKey;
-        m_iconDay.reset();
-        m_tray->setIcon(StatusItemImage::datedIcon());
-        return;
-    }
-    m_datedIconKey = 0;
     const std::optional<int> day = m_env.dayOfMonth ? m_env.dayOfMonth() : std::nullopt;
-    if (m_iconDay && *m_iconDay == day) return;
+    // The dated icon's own key: datedIcon() is a new object at every call.
+    // The undated icon follows the same images' changes (style, scheme).
+    const qint64 datedKey = StatusItemImage::datedIconKey();
+    if (m_iconDay && m_datedIconKey == datedKey && (datedKey != 0 || *m_iconDay == day) &&
+        m_iconDay->has_value() == day.has_value())
+        return;
     m_iconDay = day;
-    m_tray->setIcon(iconForDay(day));
+    m_datedIconKey = datedKey;
+    if (!day)
+        m_tray->setIcon(m_env.undatedIcon ? m_env.undatedIcon() : iconForDay(std::nullopt));
+    else if (datedKey != 0)
+        m_tray->setIcon(StatusItemImage::datedIcon());
+    else
+        m_tray->setIcon(iconForDay(day));
 }
 
 QIcon TrayStatusIcon::iconForDay(std::optional<int> day) {

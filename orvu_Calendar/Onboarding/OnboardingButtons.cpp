@@ -329,6 +329,7 @@ void OnboardingAppIcon::reload() {
     environment.renderer = m_renderer;
     environment.isDark = [dark = m_env.dark] { return dark; };
     environment.announce = [](const AppIconChoice&) {};
+    environment.updateIconFile = [] {};
     environment.setIcon = [](const QIcon&) {};
     const DateIcon source(std::move(environment));
     m_artwork = source.plainIconImage(style(), m_env.dark);

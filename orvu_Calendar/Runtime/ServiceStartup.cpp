@@ -1,6 +1,8 @@
 #include "orvu_Calendar/Runtime/ServiceStartup.h"
 
+#include <QtCore/QFileInfo>
 #include <QtGui/QGuiApplication>
+#include <utility>
 
 #include "OrvuCore/Preferences/CalendarSidebarOrder.h"
 #include "OrvuFoundation/Async/Clock.h"
@@ -12,6 +14,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/RefreshSource.h"
 #include "OrvuSync/SyncManager.h"
+#include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/Runtime/AppKeepAlive.h"
 #include "orvu_Calendar/Runtime/RepositoryFactory.h"
 #include "orvu_Calendar/Runtime/RunModes.h"
@@ -54,8 +57,23 @@ void ServiceStartup::attachContainerConsumers(const std::shared_ptr<ModelContain
     if (m_environment.hooks.exportWidgets) m_environment.hooks.exportWidgets(container);
 }
 
+bool ServiceStartup::holdsLargeDebugStart() const {
+    return !m_largeDebugStartReleased && QFileInfo(m_environment.storePath).fileName() ==
+                                             QLatin1String(LargeDatasetSeeder::kLargeStoreFileName);
+}
+
+void ServiceStartup::releaseLargeDebugStart() {
+    m_largeDebugStartReleased = true;
+    if (std::shared_ptr<ModelContainer> held = std::exchange(m_heldContainer, nullptr)) startServices(held);
+}
+
 void ServiceStartup::startServices(const std::shared_ptr<ModelContainer>& container) {
     if (!container) return;
+    if (holdsLargeDebugStart()) {
+        step("startServices.heldForLargeDebugStore");
+        m_heldContainer = container;
+        return;
+    }
     if (container == m_container) {
         step("startServices.sameContainer");
         return;
@@ -155,6 +173,7 @@ void ServiceStartup::startServices(const std::shared_ptr<ModelContainer>& contai
 }
 
 void ServiceStartup::stopServices() {
+    m_heldContainer.reset();
     if (!m_container) return;
     step("stopServices");
     QObject::disconnect(m_activation);

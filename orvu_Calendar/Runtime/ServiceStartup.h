@@ -92,6 +92,10 @@ struct ServiceStartupEnvironment {
 // push) and task C (on every activation: sidebar seed, settings sync, the
 // deferred UI refresh).
 //
+// With the large debug store ("large-debug.store") the start waits for
+// releaseLargeDebugStart(): the window first shows that store's counts, so a
+// profiler can be attached to a quiet process before anything runs.
+//
 // Idempotent per container: starting again with the container already
 // started does nothing, so there is one repository and one activation loop
 // per store; a different container first stops the previous activation loop
@@ -106,6 +110,11 @@ public:
     ~ServiceStartup() override;
 
     void startServices(const std::shared_ptr<ModelContainer>& container);
+    // Whether the store path names the large debug store, whose start waits.
+    bool holdsLargeDebugStart() const;
+    // Lets the large debug store's start go: a start that waited runs now,
+    // later ones at once. Nothing for any other store.
+    void releaseLargeDebugStart();
     // Lets the store go (it was found damaged): the sync loop stops, the sync
     // manager lets the repository go, task B and the activation loop end, the
     // pomodoro and a started focus sync are handed a null context, and the
@@ -138,6 +147,9 @@ private:
 
     ServiceStartupEnvironment m_environment;
     std::shared_ptr<ModelContainer> m_container;
+    // The large debug store's container while its start waits.
+    std::shared_ptr<ModelContainer> m_heldContainer;
+    bool m_largeDebugStartReleased = false;
     std::shared_ptr<ModelContext> m_mainContext;
     std::shared_ptr<CalendarRepository> m_repository;
     CancellationToken m_settleCancellation;

@@ -14,6 +14,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
+#include "OrvuCore/EventHelpers/OrvuDeepLink.h"
 #include "OrvuCore/Store/OrvuMigrationPlan.h"
 #include "OrvuCore/Store/OrvuSchemaVersions.h"
 #include "OrvuDesktop/SingleInstance.h"
@@ -24,8 +25,8 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "Support/PrivateSessionBus.h"
 #include "Support/WaitLimits.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 
 namespace orvu {
 namespace {
@@ -575,7 +576,9 @@ TEST_F(AppDelegateTest, LauncherNewEventBringsTheWindowForwardAndPostsAfterTwoTe
     EXPECT_EQ(names(), (QStringList{AppNotificationNames::showMainWindow, AppCommandNames::newEvent}));
 }
 
-TEST_F(AppDelegateTest, SearchResultOpensTheEventWithItsStartWhenTheStoreHasIt) {
+// A desktop search result reaches the application as an event link with the
+// start it had when it was indexed.
+TEST_F(AppDelegateTest, AnEventLinkOpensTheEventAtItsStoredStartOrWithoutADateOnceItIsGone) {
     auto container = ModelContainer::open(StoreConfiguration::file(m_dir.filePath("search.store")),
                                           OrvuSchemaV8::schema(), OrvuMigrationPlan::plan());
     {
@@ -594,6 +597,9 @@ TEST_F(AppDelegateTest, SearchResultOpensTheEventWithItsStartWhenTheStoreHasIt) 
     makeDelegate();
     QWidget* window = showMainWindow();
 
+    // Indexed before the event moved to 14:00.
+    const Date indexed = *Date::fromIso8601("2026-02-03T09:00:00Z");
+    const QVariant indexedDate = QVariant::fromValue(indexed);
     struct Case {
         const char* name;
         bool storeReady;
@@ -604,7 +610,8 @@ TEST_F(AppDelegateTest, SearchResultOpensTheEventWithItsStartWhenTheStoreHasIt) 
         {"found", true, "primary__kept",
          QVariantMap{{"eventID", "primary__kept"},
                      {"date", QVariant::fromValue(*Date::fromIso8601("2026-02-03T14:00:00Z"))}}},
-        {"store still opening", false, "primary__kept", QVariantMap{{"eventID", "primary__kept"}}},
+        {"store still opening", false, "primary__kept",
+         QVariantMap{{"eventID", "primary__kept"}, {"date", indexedDate}}},
         {"deleted since it was indexed", true, "primary__gone", QVariantMap{{"eventID", "primary__gone"}}},
         {"an id that looks like a query matches nothing", true, "x' OR '1'='1",
          QVariantMap{{"eventID", "x' OR '1'='1"}}},
@@ -615,9 +622,10 @@ TEST_F(AppDelegateTest, SearchResultOpensTheEventWithItsStartWhenTheStoreHasIt) 
         ready = c.storeReady ? container : nullptr;
         m_posted.clear();
         window->hide();
-        m_delegate->openEventFromSearch(c.identifier);
+        m_delegate->handleAppURL(
+            OrvuDeepLink::eventURL(OrvuDeepLink::appStoreScheme, c.identifier.value_or(QString()), indexed));
         EXPECT_EQ(window->isVisible(), c.posted.has_value()) << c.name;
-        m_clock->advance(199ms);
+        m_clock->advance(399ms);
         EXPECT_TRUE(m_posted.empty()) << c.name;
         m_clock->advance(1ms);
         if (c.posted) {

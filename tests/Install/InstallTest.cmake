@@ -66,6 +66,18 @@ foreach(path IN LISTS expected_files)
 endforeach()
 stop_on_failures("is incomplete")
 
+# The dated icon's midnight timer is enabled by its wants link.
+if(EXISTS "${PREFIX}/bin/orvu-date-icon")
+    set(timer_link "${PREFIX}/lib/systemd/user/timers.target.wants/orvu-dock-tile.timer")
+    set(timer_target "")
+    if(IS_SYMLINK "${timer_link}")
+        file(READ_SYMLINK "${timer_link}" timer_target)
+    endif()
+    check("the icon's midnight timer is not enabled (${timer_link} -> '${timer_target}')"
+        timer_target STREQUAL "../orvu-dock-tile.timer")
+    check("the enabled timer names no installed unit" EXISTS "${PREFIX}/lib/systemd/user/orvu-dock-tile.timer")
+endif()
+
 # The installed binary runs from the prefix.
 run(help "${PREFIX}/bin/orvu" --help)
 check("the installed orvu --help did not run (${help}): ${help_OUTPUT}" help STREQUAL "0")

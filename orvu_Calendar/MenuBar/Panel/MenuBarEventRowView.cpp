@@ -149,7 +149,9 @@ void MenuBarEventRowView::paintEvent(QPaintEvent*) {
     const QColor dots = lit ? withAlpha(selected, 0.5) : menuInk(0.32, scheme);
     const Layout parts = currentLayout();
 
-    fillRounded(painter, parts.bar, 1.5, m_barColor);
+    // The calendar's colour, which says whose event it is; on the
+    // highlight's accent fill the selected text's colour keeps it visible.
+    fillRounded(painter, parts.bar, 1.5, lit ? selected : m_barColor);
     if (!m_allDayPill) {
         painter.setFont(timeFont());
         painter.setPen(primary);

@@ -3,12 +3,14 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 
+#include "orvu_Calendar/MenuBar/Panel/MenuBarAccessible.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarDrawing.h"
 
 namespace orvu {
 
 MenuBarHeaderView::MenuBarHeaderView(const QString& title, QWidget* parent)
     : QWidget(parent), m_title(title) {
+    installMenuBarAccessibility();
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(m_title);

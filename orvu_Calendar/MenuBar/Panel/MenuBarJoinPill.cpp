@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "OrvuUI/Symbols/SymbolRenderer.h"
+#include "orvu_Calendar/MenuBar/Panel/MenuBarAccessible.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarDrawing.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarRowItem.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarRowView.h"
@@ -26,6 +27,7 @@ QFont pillFont() {
 MenuBarJoinPill::MenuBarJoinPill(const QColor& color, const QString& title, std::function<void()> handler,
                                  QWidget* parent)
     : QWidget(parent), m_color(color), m_title(title), m_handler(std::move(handler)) {
+    installMenuBarAccessibility();
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "orvu_Calendar/MenuBar/Panel/MenuBarAccessible.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarDrawing.h"
 
 namespace orvu {
 
 MenuBarProgressBar::MenuBarProgressBar(const QColor& tint, QWidget* parent) : QWidget(parent), m_tint(tint) {
+    installMenuBarAccessibility();
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleDescription(percentText(0));

@@ -3,12 +3,14 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
+#include "orvu_Calendar/MenuBar/Panel/MenuBarAccessible.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarDrawing.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarRowItem.h"
 
 namespace orvu {
 
 MenuBarRowView::MenuBarRowView(QWidget* parent) : QWidget(parent) {
+    installMenuBarAccessibility();
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "OrvuUI/Badge/ReduceMotionSetting.h"
+#include "orvu_Calendar/MenuBar/Panel/MenuBarAccessible.h"
 #include "orvu_Calendar/MenuBar/QuickAdd/MenuBarNoticeStrip.h"
 
 namespace orvu {
@@ -16,6 +17,7 @@ MenuBarNoticeTicker::MenuBarNoticeTicker(std::shared_ptr<Clock> clock,
       m_clock(std::move(clock)),
       m_reduceMotion(reduceMotion ? reduceMotion : &ReduceMotionSetting::desktop()),
       m_content(new QWidget(this)) {
+    installMenuBarAccessibility();
     setObjectName(QStringLiteral("menuBarNoticeTicker"));
     setAccessibleName(QString());
     m_content->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "OrvuUI/Symbols/SymbolRenderer.h"
+#include "orvu_Calendar/MenuBar/Panel/MenuBarAccessible.h"
 #include "orvu_Calendar/MenuBar/QuickAdd/MenuBarQuickAddLook.h"
 
 namespace orvu {
@@ -23,6 +24,7 @@ constexpr double kDotSide = 8;
 MenuBarTokenView::MenuBarTokenView(MenuBarQuickAddPreview::Token token, const AppTheme& theme,
                                    QWidget* parent)
     : QWidget(parent), m_token(std::move(token)), m_theme(theme) {
+    installMenuBarAccessibility();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(m_token.text);
 }

@@ -32,10 +32,12 @@
 #include "orvu_Calendar/App/MainWindowScene.h"
 #include "orvu_Calendar/App/RunApplication.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
+#include "orvu_Calendar/Demo/LargeDatasetSeeder.h"
 #include "orvu_Calendar/Diagnostics/ConsentWriters.h"
 #include "orvu_Calendar/Diagnostics/DeveloperMenuController.h"
 #include "orvu_Calendar/Diagnostics/Diagnostics.h"
 #include "orvu_Calendar/Diagnostics/ProductAnalytics.h"
+#include "orvu_Calendar/MainWindow/LargeDatasetDebugLaunchView.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
@@ -43,6 +45,7 @@
 #include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowModel.h"
+#include "orvu_Calendar/Onboarding/OnboardingPersonalizationSession.h"
 #include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
 #include "orvu_Calendar/Runtime/AppBootstrap.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
@@ -117,9 +120,18 @@ TEST_F(MainWindowSceneTest, ANewUserMeetsTheWelcomeCardWhileTheStoreOpensAndAnyL
     ApplicationContext real{app.options,      false,        clock,     defaults, app.center, *app.bootstrap,
                             *app.syncManager, *app.startup, *delegate, nullptr,  nullptr,    nullptr,
                             &onboarding};
+    // The tray follows the run's one onboarding model and session.
+    OnboardingFlowModel* trayModel = nullptr;
+    OnboardingPersonalizationSession* traySession = nullptr;
+    real.followOnboardingInTray = [&](OnboardingFlowModel& model, OnboardingPersonalizationSession& session) {
+        trayModel = &model;
+        traySession = &session;
+    };
     MainWindowScene scene(real);
     MainWindow* window = scene.window();
     ASSERT_NE(scene.onboardingModel(), nullptr);
+    EXPECT_EQ(trayModel, scene.onboardingModel());
+    EXPECT_EQ(traySession, scene.onboardingSession());
     ASSERT_EQ(scene.onboardingModel()->currentStep(), OnboardingStep::welcome);
     EXPECT_EQ(window->page(), MainWindow::Page::onboarding);
     auto* welcome = window->findChild<OnboardingWelcomeView*>();
@@ -145,11 +157,65 @@ TEST_F(MainWindowSceneTest, AStoreThatFailsToOpenSaysWhyAndRetryOpensItAgain) {
     EXPECT_EQ(window->page(), MainWindow::Page::status);
     EXPECT_TRUE(window->statusLabel()->text().contains(QStringLiteral("The disk went away.")));
     ASSERT_TRUE(window->retryButton()->isVisible());
+    EXPECT_EQ(window->retryButton()->text().toStdString(), "Try again");
 
     failing = false;
     window->retryButton()->click();
     ASSERT_TRUE(test::spinUntil([&] { return app.bootstrap->state() == AppBootstrap::State::ready; }));
     EXPECT_EQ(scene.window()->page(), MainWindow::Page::calendar);
+}
+
+// The large debug store shows its rows first: the services (the repository,
+// the sync loop, the tray's polling) start only from "Open Calendar UI".
+TEST_F(MainWindowSceneTest, TheLargeDebugStoreShowsItsCountsAndStartsTheServicesOnlyFromOpenCalendarUI) {
+    using Rows = QList<std::pair<QString, QString>>;
+    // Before the counts arrive: one row says they are loading.
+    const LargeDatasetDebugLaunchView loading(LargeDatasetDebugLaunchView::Environment{});
+    EXPECT_EQ(loading.rows(),
+              (Rows{{"Store", "large-debug.store"}, {"Profile", "unknown"}, {"Counts", "loading"}}));
+
+    test::AppComposition large;
+    ServiceStartupEnvironment environment = test::signedOutDemoStartup(clock, defaults);
+    environment.storePath = QStringLiteral("/nonexistent/orvu/large-debug.store");
+    large.composeServices(test::demoContainer(clock), std::move(environment));
+    AppDelegate largeDelegate(clock, large.center);
+    defaults->set(QString::fromLatin1(LargeDatasetSeeder::kProfileKey), QStringLiteral("stress-50k"));
+    ApplicationContext largeContext{app.options,        true,           clock,
+                                    defaults,           large.center,   *large.bootstrap,
+                                    *large.syncManager, *large.startup, largeDelegate};
+    MainWindowScene scene(largeContext);
+    test::run(large.bootstrap->start());
+    ASSERT_EQ(large.bootstrap->state(), AppBootstrap::State::ready);
+    LargeDatasetDebugLaunchView* view = scene.largeDebugLaunch();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(scene.window()->page(), MainWindow::Page::status);
+    EXPECT_EQ(large.startup->repository(), nullptr) << "the services started before the button";
+    EXPECT_EQ(large.syncManager->repository(), nullptr);
+    QStringList texts;
+    for (const QLabel* label : view->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Large Dataset Debug Ready")));
+
+    ASSERT_TRUE(test::spinUntil([&] { return view->rows().size() == 6; }));
+    const Rows rows = view->rows();
+    EXPECT_EQ(rows[1], (std::pair<QString, QString>{"Profile", "stress-50k"}));
+    QStringList labels;
+    for (qsizetype i = 2; i < rows.size(); ++i) {
+        labels << rows[i].first;
+        bool number = false;
+        rows[i].second.toLongLong(&number);
+        EXPECT_TRUE(number) << rows[i].second.toStdString();
+    }
+    EXPECT_EQ(labels, (QStringList{"Events", "Calendars", "Attendees", "Recurring"}));
+    EXPECT_NE(rows[2].second, QStringLiteral("0"));
+
+    // Return is the default action.
+    QTest::keyClick(view->openButton(), Qt::Key_Return);
+    ASSERT_NE(large.startup->repository(), nullptr);
+    EXPECT_EQ(scene.window()->page(), MainWindow::Page::calendar);
+    EXPECT_EQ(scene.window()->model().repository(), large.startup->repository());
+    ASSERT_TRUE(test::spinUntil([&] { return scene.largeDebugLaunch() == nullptr; }));
+    large.release();
 }
 
 QMenu* developerMenu(MainWindow* window) {
@@ -182,6 +248,7 @@ TEST_F(MainWindowSceneTest, TheMenusAboutOpensOneAboutWindowAndRaisesItAgain) {
     iconEnvironment.defaults = defaults;
     iconEnvironment.isDark = [] { return false; };
     iconEnvironment.announce = [](const AppIconChoice&) {};
+    iconEnvironment.updateIconFile = [] {};
     iconEnvironment.setIcon = [](const QIcon&) {};
     DateIcon icon(std::move(iconEnvironment));
     context->datedIcon = &icon;

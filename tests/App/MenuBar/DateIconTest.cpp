@@ -9,6 +9,7 @@
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/CalendarDayChangeNotifier.h"
+#include "OrvuFoundation/Time/TimeZone.h"
 #include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/Runtime/RenamedPreferenceKeys.h"
 #include "orvu_Calendar/Shared/StatusItemImage.h"
@@ -44,6 +45,7 @@ protected:
         environment.presence = &desktop;
         environment.isDark = [this] { return dark; };
         environment.announce = [this](const AppIconChoice& choice) { announced.append(choice.text()); };
+        environment.updateIconFile = [this] { updates.append(icon ? icon->shown() : std::nullopt); };
         environment.setIcon = [this](const QIcon& icon) { icons.append(icon); };
         environment.renderer = tileRenderer ? tileRenderer : &renderer;
         return std::make_unique<DateIcon>(std::move(environment));
@@ -62,6 +64,9 @@ protected:
     bool dark = false;
     QStringList announced;
     QList<QIcon> icons;
+    // What the icon showed when each update of the icon file was asked for.
+    QList<std::optional<DateIcon::Shown>> updates;
+    DateIcon* icon = nullptr;
 };
 
 TEST_F(DateIconTest, WithoutPreferencesShowsTheModernDateAndAnnouncesIt) {
@@ -181,6 +186,45 @@ TEST_F(DateIconTest, RefreshesOncePerRealChange) {
     EXPECT_EQ(announced.size(), 4);
 }
 
+// The launcher shows the installed icon file: it follows each new day and
+// appearance while Orvu runs, not only a new choice (whose announcement's
+// run writes the file itself). Across the night into summer time in Warsaw.
+TEST_F(DateIconTest, TheIconFileFollowsANewDayAndAppearanceUnderTheSameChoice) {
+    TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw")));
+    clock->setNow(*Date::fromIso8601(QStringLiteral("2027-03-27T23:59:00+01:00")));
+    CalendarDayChangeNotifier dayChange(clock, notifications);
+    auto shown = makeIcon();
+    icon = shown.get();
+    shown->start();
+    EXPECT_EQ(announced, QStringList{"modern.date"});
+    EXPECT_TRUE(updates.isEmpty());
+
+    clock->advance(std::chrono::minutes(2));  // 00:01 on the 23-hour day
+    ASSERT_EQ(shown->shown()->day, QDate(2027, 3, 28));
+    ASSERT_EQ(updates.size(), 1) << "midnight left the icon file on the day before";
+    EXPECT_EQ(updates[0]->day, QDate(2027, 3, 27));
+    shown->refresh();
+    EXPECT_EQ(updates.size(), 1);
+
+    dark = true;
+    shown->refresh();
+    ASSERT_EQ(updates.size(), 2);
+
+    // Asleep over the next midnight, awake on the 29th.
+    desktop.setAsleep(true);
+    clock->setNow(*Date::fromIso8601(QStringLiteral("2027-03-29T07:30:00+02:00")));
+    desktop.setAsleep(false);
+    ASSERT_EQ(shown->shown()->day, QDate(2027, 3, 29));
+    EXPECT_EQ(updates.size(), 3);
+
+    // A new choice: announced, and that run updates the file.
+    defaults->set(QStringLiteral("appIconShowsDate"), false);
+    EXPECT_EQ(announced, (QStringList{"modern.date", "modern.plain"}));
+    EXPECT_EQ(updates.size(), 3);
+    icon = nullptr;
+    TimeZone::setCurrentForTesting(std::nullopt);
+}
+
 TEST_F(DateIconTest, APlainIconKeepsItsImageAcrossMidnight) {
     defaults->set(QStringLiteral("appIconShowsDate"), false);
     auto icon = makeIcon();
@@ -218,6 +262,7 @@ TEST_F(DateIconTest, TheDesktopsPaletteChangeRedrawsInItsScheme) {
     environment.defaults = defaults;
     environment.notifications = &notifications;
     environment.announce = [this](const AppIconChoice& choice) { announced.append(choice.text()); };
+    environment.updateIconFile = [] {};
     environment.setIcon = [this](const QIcon& icon) { icons.append(icon); };
     environment.renderer = &renderer;
     const QPalette original = QGuiApplication::palette();
@@ -276,6 +321,7 @@ TEST_F(DateIconTest, WithoutAHookTheTrayGetsTheDatedImages) {
     environment.notifications = &notifications;
     environment.isDark = [] { return false; };
     environment.announce = [](const AppIconChoice&) {};
+    environment.updateIconFile = [] {};
     environment.renderer = &renderer;
     DateIcon icon(std::move(environment));
     icon.start();

@@ -61,6 +61,7 @@ TEST_F(TrayDatedIcon, ADayChangeGivesTheTrayTheNewDaysIconOnceAndTheSameDayNoNew
         dated.notifications = &notifications;
         dated.isDark = [] { return false; };
         dated.announce = [](const AppIconChoice&) {};
+        dated.updateIconFile = [] {};
         dated.renderer = &renderer;
         DateIcon datedIcon(std::move(dated));
 

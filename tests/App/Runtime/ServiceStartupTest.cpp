@@ -181,6 +181,13 @@ TEST_F(ServiceStartupTest, StartUpFollowsTheOrderOfEachKindOfLaunch) {
         {
             ServiceStartup startup(environment(c.mode));
             startup.startServices(container);
+            if (c.mode == Mode::largeStore) {
+                // The large debug store waits for its launch page's "Open Calendar UI".
+                EXPECT_EQ(trace, QStringList{"startServices.heldForLargeDebugStore"});
+                EXPECT_EQ(startup.repository(), nullptr);
+                trace.clear();
+                startup.releaseLargeDebugStart();
+            }
             // Task B waits for the settling delay on the clock.
             QStringList beforeSettling = c.expected;
             beforeSettling.removeIf([](const QString& line) { return line.startsWith("taskB."); });

@@ -77,6 +77,7 @@ TEST_F(NamesAndWordsScreenshots, TheAboutWindow) {
             icon.clock = std::make_shared<ManualClock>();
             icon.isDark = [dark] { return dark; };
             icon.announce = [](const AppIconChoice&) {};
+            icon.updateIconFile = [] {};
             icon.setIcon = [](const QIcon&) {};
             return DateIcon(std::move(icon)).plainIconImage(AppIconStyle::modern, dark);
         };

@@ -29,6 +29,7 @@ QImage plainIcon(bool dark) {
     environment.clock = std::make_shared<ManualClock>();
     environment.isDark = [dark] { return dark; };
     environment.announce = [](const AppIconChoice&) {};
+    environment.updateIconFile = [] {};
     environment.setIcon = [](const QIcon&) {};
     return DateIcon(std::move(environment)).plainIconImage(AppIconStyle::modern, dark);
 }
