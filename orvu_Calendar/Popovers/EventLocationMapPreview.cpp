@@ -60,31 +60,18 @@ QString degrees(double value, char positive, char negative) {
 
 }  // namespace
 
-const QString MapPreviewSettings::kWebMapURLKey = QStringLiteral("maps.webMapURL");
-const QString MapPreviewSettings::kDefaultWebMapURL = QStringLiteral("https://www.openstreetmap.org/");
+const QString MapPreviewSettings::kWebMapURLKey = QString::fromLatin1(placeHelpers::kWebMapKey);
+const QString MapPreviewSettings::kDefaultWebMapURL = QString::fromLatin1(placeHelpers::kDefaultWebMap);
 
 MapPreviewSettings MapPreviewSettings::fromDefaults(const UserDefaults& defaults, LinkOpener opener) {
     MapPreviewSettings settings;
-    const QString url = defaults.string(kWebMapURLKey).value_or(QString()).trimmed();
-    if (!url.isEmpty()) settings.webMapURL = QUrl(url, QUrl::StrictMode);
+    settings.webMapURL = placeHelpers::mapHost(defaults).value_or(QUrl());
     settings.opener = std::move(opener);
     return settings;
 }
 
 std::optional<QUrl> MapPreviewSettings::mapURL(const Place& place) const {
-    if (!placeHelpers::isUsableMapHost(webMapURL) ||
-        !placeHelpers::isValidCoordinate(place.latitude, place.longitude))
-        return std::nullopt;
-    const QString latitude = QString::number(place.latitude, 'f', 6);
-    const QString longitude = QString::number(place.longitude, 'f', 6);
-    QUrl url = webMapURL;
-    if (url.path().isEmpty()) url.setPath(QStringLiteral("/"));
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("mlat"), latitude);
-    query.addQueryItem(QStringLiteral("mlon"), longitude);
-    url.setQuery(query);
-    url.setFragment(QStringLiteral("map=16/%1/%2").arg(latitude, longitude));
-    return url;
+    return placeHelpers::mapURL(webMapURL, place.latitude, place.longitude);
 }
 
 EventLocationMapPreview::EventLocationMapPreview(QString location, std::shared_ptr<PlaceSearch> search,

@@ -28,8 +28,8 @@ struct MapPreviewSettings {
     LinkOpener opener;
 
     static MapPreviewSettings fromDefaults(const UserDefaults& defaults, LinkOpener opener = {});
-    // The map at `place`: webMapURL with ?mlat=<lat>&mlon=<lon>#map=16/<lat>/<lon>;
-    // nothing unless webMapURL is an https address with a host (and no user info).
+    // The map at `place` (placeHelpers::mapURL over webMapURL); nothing unless
+    // webMapURL is an https address with a host (and no user info).
     std::optional<QUrl> mapURL(const Place& place) const;
 };
 

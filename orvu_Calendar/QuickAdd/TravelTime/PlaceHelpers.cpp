@@ -136,32 +136,31 @@ bool isValidCoordinate(double latitude, double longitude) {
            std::abs(longitude) <= 180;
 }
 
-std::optional<QUrl> configuredMapHost(const UserDefaults& defaults) {
-    const QString text = defaults.string(QStringLiteral("maps.webMapURL")).value_or(QString()).trimmed();
-    if (text.isEmpty()) return std::nullopt;
-    const QUrl url(text, QUrl::StrictMode);
+std::optional<QUrl> mapHost(const UserDefaults& defaults) {
+    const QString text = defaults.string(QString::fromLatin1(kWebMapKey)).value_or(QString()).trimmed();
+    const QUrl url(text.isEmpty() ? QString::fromLatin1(kDefaultWebMap) : text, QUrl::StrictMode);
     if (!isUsableMapHost(url)) return std::nullopt;
     return url;
 }
 
-std::optional<QUrl> mapURL(const UserDefaults& defaults, const QString& name, double latitude,
-                           double longitude) {
-    std::optional<QUrl> host = configuredMapHost(defaults);
-    if (!host || !isValidCoordinate(latitude, longitude)) return std::nullopt;
-    QUrl url = *host;
-    url.setFragment(QString());
-    // Fully percent-encoded, so that "&", "+" or "#" in a name stay part of it.
+std::optional<QUrl> mapURL(const QUrl& host, double latitude, double longitude) {
+    if (!isUsableMapHost(host) || !isValidCoordinate(latitude, longitude)) return std::nullopt;
+    const QString lat = QString::number(latitude, 'f', 6);
+    const QString lon = QString::number(longitude, 'f', 6);
+    QUrl url = host;
+    if (url.path().isEmpty()) url.setPath(QStringLiteral("/"));
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("query"), QString::fromLatin1(QUrl::toPercentEncoding(name.trimmed())));
-    query.addQueryItem(QStringLiteral("mlat"), QString::number(latitude, 'f', 6));
-    query.addQueryItem(QStringLiteral("mlon"), QString::number(longitude, 'f', 6));
+    query.addQueryItem(QStringLiteral("mlat"), lat);
+    query.addQueryItem(QStringLiteral("mlon"), lon);
     url.setQuery(query);
+    url.setFragment(QStringLiteral("map=16/%1/%2").arg(lat, lon));
     return url;
 }
 
-bool openInMaps(const UserDefaults& defaults, const QString& name, double latitude, double longitude,
+bool openInMaps(const UserDefaults& defaults, double latitude, double longitude,
                 const std::function<bool(const QUrl&)>& opener) {
-    const std::optional<QUrl> url = mapURL(defaults, name, latitude, longitude);
+    const std::optional<QUrl> host = mapHost(defaults);
+    const std::optional<QUrl> url = host ? mapURL(*host, latitude, longitude) : std::nullopt;
     if (!url || !opener) return false;
     return opener(*url);
 }

@@ -79,15 +79,19 @@ std::optional<QuickAddPlace> quickAddPlace(const MapItem& item);
 bool isUsableMapHost(const QUrl& url);
 // Whether a point is finite and within -90...90 latitude, -180...180 longitude.
 bool isValidCoordinate(double latitude, double longitude);
-// The web map the user set under "maps.webMapURL" (a usable map host); none
-// while unset: the map command then stays hidden.
-std::optional<QUrl> configuredMapHost(const UserDefaults& defaults);
-// The web map at a place: the configured host with the name as the encoded
-// "query" value and the point as "mlat"/"mlon"; none without a host.
-std::optional<QUrl> mapURL(const UserDefaults& defaults, const QString& name, double latitude,
-                           double longitude);
-// Opens mapURL through `opener`; false (nothing opened) without a host.
-bool openInMaps(const UserDefaults& defaults, const QString& name, double latitude, double longitude,
+// The web map places open in: the address the user set under
+// "maps.webMapURL", or kDefaultWebMap while none is set; none when the
+// address set is not a usable map host (the map command then stays hidden).
+inline constexpr const char* kWebMapKey = "maps.webMapURL";
+inline constexpr const char* kDefaultWebMap = "https://www.openstreetmap.org/";
+std::optional<QUrl> mapHost(const UserDefaults& defaults);
+// The web map at a point, the one form every place is opened in:
+// `host` with ?mlat=<lat>&mlon=<lon>#map=16/<lat>/<lon>; none unless the
+// host is usable and the point valid.
+std::optional<QUrl> mapURL(const QUrl& host, double latitude, double longitude);
+// Opens the map at a point through `opener`; false (nothing opened) without a
+// usable host or point.
+bool openInMaps(const UserDefaults& defaults, double latitude, double longitude,
                 const std::function<bool(const QUrl&)>& opener);
 
 }  // namespace placeHelpers

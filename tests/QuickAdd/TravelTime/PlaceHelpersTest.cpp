@@ -76,34 +76,41 @@ TEST(PlaceHelpers, ATimedSearchIsCancelledAndEmptyWhenItRunsOutOfTime) {
         << "a name of spaces gives no place; names are trimmed";
 }
 
-TEST(PlaceHelpers, AMapLinkIsOnlyTheConfiguredHttpsHostWithTheEncodedPlace) {
+// Every place opens in one form of web map link: the host the user set (the
+// public map while none is set), never a host that is not plain https.
+TEST(PlaceHelpers, AMapLinkIsTheSetHttpsHostOrThePublicMapAtThePoint) {
     auto defaults = UserDefaults::inMemory();
     QList<QUrl> opened;
     const auto opener = [&](const QUrl& url) {
         opened.append(url);
         return true;
     };
-    EXPECT_EQ(placeHelpers::configuredMapHost(*defaults), std::nullopt) << "hidden while no host is set";
-    EXPECT_FALSE(placeHelpers::openInMaps(*defaults, "Cafe Luna", 52.5, 13.4, opener));
+    ASSERT_TRUE(placeHelpers::openInMaps(*defaults, 52.5, 13.4, opener))
+        << "the public map while none is set";
+    EXPECT_EQ(
+        opened.takeLast(),
+        QUrl(QStringLiteral(
+            "https://www.openstreetmap.org/?mlat=52.500000&mlon=13.400000#map=16/52.500000/13.400000")));
 
-    for (const char* refused : {"http://maps.example.org", "javascript:alert(1)", "https://u:p@maps.example.org",
-                                "file:///etc/passwd", "https://"}) {
-        defaults->set(QStringLiteral("maps.webMapURL"), QString::fromLatin1(refused));
-        EXPECT_FALSE(placeHelpers::openInMaps(*defaults, "Cafe Luna", 52.5, 13.4, opener)) << refused;
+    for (const char* refused : {"http://maps.example.org", "javascript:alert(1)",
+                                "https://u:p@maps.example.org", "file:///etc/passwd", "https://"}) {
+        defaults->set(QString::fromLatin1(placeHelpers::kWebMapKey), QString::fromLatin1(refused));
+        EXPECT_FALSE(placeHelpers::openInMaps(*defaults, 52.5, 13.4, opener)) << refused;
     }
     EXPECT_TRUE(opened.isEmpty());
 
-    defaults->set(QStringLiteral("maps.webMapURL"), QStringLiteral("https://maps.example.org/search"));
-    ASSERT_TRUE(placeHelpers::openInMaps(*defaults, "Café & Bar #1 + more", 52.5, 13.4, opener));
+    defaults->set(QString::fromLatin1(placeHelpers::kWebMapKey),
+                  QStringLiteral("https://maps.example.org/search"));
+    ASSERT_TRUE(placeHelpers::openInMaps(*defaults, -33.86, 151.2, opener));
     ASSERT_EQ(opened.size(), 1);
     const QUrl url = opened.first();
-    EXPECT_EQ(url.scheme(), "https");
     EXPECT_EQ(url.host(), "maps.example.org");
-    EXPECT_TRUE(url.fragment().isEmpty());
+    EXPECT_EQ(url.path(), "/search");
     const QUrlQuery query(url);
-    EXPECT_EQ(query.queryItemValue("query", QUrl::FullyDecoded), "Café & Bar #1 + more");
-    EXPECT_EQ(query.queryItemValue("mlat"), "52.500000");
-    EXPECT_FALSE(placeHelpers::openInMaps(*defaults, "x", 91, 0, opener)) << "no such point";
+    EXPECT_EQ(query.queryItemValue("mlat"), "-33.860000");
+    EXPECT_EQ(query.queryItemValue("mlon"), "151.200000");
+    EXPECT_EQ(url.fragment(), "map=16/-33.860000/151.200000");
+    EXPECT_FALSE(placeHelpers::openInMaps(*defaults, 91, 0, opener)) << "no such point";
 }
 
 }  // namespace
