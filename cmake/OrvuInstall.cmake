@@ -26,6 +26,9 @@ install(TARGETS orvu RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 get_property(orvu_shared_libraries GLOBAL PROPERTY ORVU_SHARED_LIBRARY_TARGETS)
 if(orvu_shared_libraries)
     install(TARGETS ${orvu_shared_libraries} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/orvu")
+    # Each finds the ones it links privately beside itself: a program's own
+    # search path reaches only what the program itself links.
+    set_target_properties(${orvu_shared_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
     set_target_properties(orvu PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/orvu")
     foreach(program orvu-date-icon orvu-widgets orvu-search-provider orvu-cli)
         if(TARGET ${program})
