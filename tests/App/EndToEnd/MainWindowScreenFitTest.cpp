@@ -474,8 +474,9 @@ TEST_F(MainWindowScreenFit, APaneTheUserAsksForShowsInEveryView) {
         auto* row = qobject_cast<InvitationRow*>(invitations->rows().front());
         ASSERT_NE(row, nullptr);
         clicked = row->event()->id();
+        // A click on its title, which the row's main button holds.
         QLabel* title = row->titleLabel();
-        click(*row, title->mapTo(row, QPointF(title->rect().center())));
+        click(*row->mainArea(), title->mapTo(row->mainArea(), QPointF(title->rect().center())));
     };
     // A widget of the right sidebar that View > Right Sidebar Widgets turns
     // on; hidden first where every one shows.
