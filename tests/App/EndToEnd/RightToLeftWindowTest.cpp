@@ -2,23 +2,27 @@
 // Arabic it reads right to left as the desktop mirrors programs in that
 // language (the first day and the hour gutter on the right, the sidebars
 // on the mirrored sides, clicks landing where the mirrored grids show their
-// days); in German it stays left to right.
+// days, date and time fields in their reading order); in German it stays
+// left to right.
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QSplitter>
 #include <algorithm>
 
 #include "App/LaunchedLanguage.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "Support/SettleEvents.h"
+#include "orvu_Calendar/Editor/EventEditorSheet.h"
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
 #include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/ContinuousMonthGrid.h"
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
+#include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/GlassButton.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MonthView.h"
@@ -188,6 +192,24 @@ TEST_P(RightToLeftWindow, TheSidebarsAndArrowsSitOnTheMirroredSides) {
                   mirrored())
             << "previous and next";
     }
+}
+
+// The editor's date and time fields keep their sections in reading order:
+// the day before the time and, in Arabic digits, hours before minutes.
+TEST_P(RightToLeftWindow, TheEditorsDateAndTimeFieldsReadInTheirOwnOrder) {
+    const Date start = *demo::demoCalendar().adding(CalendarComponent::Hour, 2, shown->clock->now());
+    window().model().setEditorItem(EventEditorItem(nullptr, start, start.addingSeconds(3600), false,
+                                                   EventEditorEventType::event, QString()));
+    settle();
+    EventEditorSheet* sheet = window().editorSheet()->sheet();
+    ASSERT_NE(sheet, nullptr);
+    const auto fields = sheet->findChildren<QDateTimeEdit*>();
+    ASSERT_FALSE(fields.isEmpty());
+    for (const QDateTimeEdit* field : fields)
+        EXPECT_EQ(field->text(), QLocale().toString(field->dateTime(), field->displayFormat()))
+            << field->objectName().toStdString() << ": its sections are out of order";
+    window().model().setEditorItem(std::nullopt);
+    settle();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RightToLeftWindow,
