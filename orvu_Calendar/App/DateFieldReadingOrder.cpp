@@ -16,9 +16,11 @@ void DateFieldReadingOrder::install() {
 bool DateFieldReadingOrder::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Polish && QGuiApplication::isRightToLeft()) {
         if (auto* field = qobject_cast<QDateTimeEdit*>(watched); field && field->isRightToLeft()) {
+            // Read while right to left: the field then gives the format as
+            // it was set, not its reversed sections.
+            const QString format = field->displayFormat();
             field->setLayoutDirection(Qt::LeftToRight);
-            // The sections are laid out again in the field's new direction.
-            field->setDisplayFormat(field->displayFormat());
+            field->setDisplayFormat(format);
         }
     }
     return QObject::eventFilter(watched, event);
