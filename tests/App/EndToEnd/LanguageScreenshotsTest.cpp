@@ -1,8 +1,8 @@
-// The main window's week, the event editor for a meeting and Settings ›
-// General in German, Polish, Russian, Japanese, Chinese (Simplified) and
-// Arabic, light and dark, each as a launch in that language shows it, for a
-// person to look at: real glyphs in every script, nothing cut, the Arabic
-// window mirrored. Each language starts a process of its own, as a launch
+// The main window's week (and, in Arabic, its month), the event editor for
+// a meeting and Settings › General in German, Polish, Russian, Japanese,
+// Chinese (Simplified) and Arabic, light and dark, each as a launch in that
+// language shows it, for a person to look at: real glyphs in every script,
+// nothing cut, the Arabic window mirrored. Each language starts a process of its own, as a launch
 // in it does (a process's texts read in one language). With
 // ORVU_SCREENSHOT_DIR set the PNGs land in its languages/ folder as
 // "<view>-<code>-<light|dark>@1x.png":
@@ -92,6 +92,16 @@ TEST_F(LanguageScreenshots, DISABLED_OneLanguage) {
                           QString::fromLatin1(code) == u"ar" ? Qt::RightToLeft : Qt::LeftToRight)
                     << code;
                 save(window, QStringLiteral("mainwindow-week-") + suffix);
+                // The mirrored month, too: its weekdays from the right.
+                if (QString::fromLatin1(code) == u"ar") {
+                    window.model().setViewMode(CalendarViewMode::month);
+                    ASSERT_TRUE(test::settleEvents());
+                    shown.clock->advance(400ms);
+                    ASSERT_TRUE(test::settleEvents());
+                    save(window, QStringLiteral("mainwindow-month-") + suffix);
+                    window.model().setViewMode(CalendarViewMode::week);
+                    ASSERT_TRUE(test::settleEvents());
+                }
 
                 const std::shared_ptr<Event> meeting = meetingWithGuests(shown);
                 ASSERT_NE(meeting, nullptr);
