@@ -966,16 +966,47 @@ private:
 
     // What the steps of a long write share (SeriesSplit, SplitJournalReplay,
     // SeriesTrim, SingleEventMove, TimeMoveSend): the repository and its
-    // watch. Such a write is a short sequence of steps over its run. Each
-    // step starts with live() and reads the repository only after it, and
-    // ends with its one wait, if it has one, leaving what the wait answers in
-    // the run for the next step: nothing of a repository that went is read
-    // after a wait.
+    // watch. Such a write is a short sequence of steps over its run, each run
+    // through step(): a step runs only while the repository is live (checked
+    // after the wait of the step before), reads the repository only then,
+    // and ends with its one wait, if it has one, leaving what the wait
+    // answers in the run for the next step. A step takes a Live, which only
+    // step() makes, so no step can run without that check; a wait inside a
+    // step is followed by its own live() before the repository is read.
     struct WatchedRun {
+        // Given to a step once the repository is found live.
+        class Live {
+            friend struct WatchedRun;
+            Live() = default;
+        };
+
         explicit WatchedRun(CalendarRepository* owner)
             : repository(owner), alive(owner->m_lifetime.watch()) {}
         // The repository is still there and has not simulated a crash.
         bool live() const { return alive && !repository->m_crashed; }
+
+        // Runs a step that may end the run: false when the repository went
+        // or the step says the run ends.
+        template <class Run, class... Params, class... Args>
+        bool step(bool (Run::*run)(Live, Params...), Args&&... args) {
+            return live() && (static_cast<Run*>(this)->*run)(Live(), std::forward<Args>(args)...);
+        }
+        // Runs a step: false when the repository went, before or during it.
+        template <class Run, class... Params, class... Args>
+        bool step(void (Run::*run)(Live, Params...), Args&&... args) {
+            if (!live()) return false;
+            (static_cast<Run*>(this)->*run)(Live(), std::forward<Args>(args)...);
+            return live();
+        }
+        // Runs a step that waits: false when the repository went, before the
+        // step or while it waited.
+        template <class Run, class... Params, class... Args>
+        QCoro::Task<bool> step(QCoro::Task<void> (Run::*run)(Live, Params...), Args... args) {
+            if (!live()) co_return false;
+            auto waiting = (static_cast<Run*>(this)->*run)(Live(), std::move(args)...);
+            co_await std::move(waiting);
+            co_return live();
+        }
 
         CalendarRepository* const repository;
         const Lifetime::Watch alive;

@@ -53,18 +53,18 @@ struct CalendarRepository::SingleEventMove : WatchedRun {
         if (!sameAccount) repository->crashPoint(point);
     }
 
-    bool admit();
-    QCoro::Task<void> waitForGoogleID();
-    bool takeGoogleID();
-    QCoro::Task<void> readType();
-    bool storePending();
-    QCoro::Task<void> moveOnGoogle();
-    QCoro::Task<void> insertCopy();
-    QCoro::Task<void> insertCopyAgain();
-    QCoro::Task<void> deleteSource();
-    QCoro::Task<void> confirmSourceDeletion();
-    QCoro::Task<void> takeBackCopy();
-    bool takeAnswer();
+    bool admit(Live);
+    QCoro::Task<void> waitForGoogleID(Live);
+    bool takeGoogleID(Live);
+    QCoro::Task<void> readType(Live);
+    bool storePending(Live);
+    QCoro::Task<void> moveOnGoogle(Live);
+    QCoro::Task<void> insertCopy(Live);
+    QCoro::Task<void> insertCopyAgain(Live);
+    QCoro::Task<void> deleteSource(Live);
+    QCoro::Task<void> confirmSourceDeletion(Live);
+    QCoro::Task<void> takeBackCopy(Live);
+    bool takeAnswer(Live);
 
     void refuse(const QString& message) const { repository->postEventActionFailure(event->title(), message); }
     void restoreSource();
@@ -97,8 +97,7 @@ struct CalendarRepository::SingleEventMove : WatchedRun {
     std::exception_ptr copyFailure;
 };
 
-bool CalendarRepository::SingleEventMove::admit() {
-    if (!live()) return false;
+bool CalendarRepository::SingleEventMove::admit(Live) {
     if (!event->recurringEventID().value_or(QString()).isEmpty()) {
         refuse(
             QStringLiteral("Google Calendar can only move the entire recurring series between calendars."));
@@ -125,14 +124,12 @@ bool CalendarRepository::SingleEventMove::admit() {
     return true;
 }
 
-QCoro::Task<void> CalendarRepository::SingleEventMove::waitForGoogleID() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::SingleEventMove::waitForGoogleID(Live) {
     auto wait = repository->waitForRealGoogleEventID(event);
     resolved = co_await std::move(wait);
 }
 
-bool CalendarRepository::SingleEventMove::takeGoogleID() {
-    if (!live()) return false;
+bool CalendarRepository::SingleEventMove::takeGoogleID(Live) {
     if (!resolved) {
         qCCritical(writes::log()) << "moveSingleEvent aborting — create never resolved";
         event->setSyncState(SyncState::failed);
@@ -147,9 +144,9 @@ bool CalendarRepository::SingleEventMove::takeGoogleID() {
 
 // An event whose Google type is not known is read first: the type decides
 // whether it may move.
-QCoro::Task<void> CalendarRepository::SingleEventMove::readType() {
+QCoro::Task<void> CalendarRepository::SingleEventMove::readType(Live) {
     failure = nullptr;
-    if (!live() || event->eventType()) co_return;
+    if (event->eventType()) co_return;
     typeUnknown = true;
     const auto service = repository->calendarService(sourceAccountEmail);
     const auto fetch = [&] { return service->fetchEvent(googleEventID, sourceCalendarID); };
@@ -159,8 +156,7 @@ QCoro::Task<void> CalendarRepository::SingleEventMove::readType() {
 
 // The type is stored when Google gave it; then the event is pending until
 // Google confirms the move.
-bool CalendarRepository::SingleEventMove::storePending() {
-    if (!live()) return false;
+bool CalendarRepository::SingleEventMove::storePending(Live) {
     if (typeUnknown) {
         bool verified = false;
         if (typed) {
@@ -193,9 +189,8 @@ bool CalendarRepository::SingleEventMove::storePending() {
 }
 
 // Within one account: Google's own move.
-QCoro::Task<void> CalendarRepository::SingleEventMove::moveOnGoogle() {
+QCoro::Task<void> CalendarRepository::SingleEventMove::moveOnGoogle(Live) {
     failure = nullptr;
-    if (!live()) co_return;
     const auto service = repository->calendarService(sourceAccountEmail);
     const auto move = [&] {
         return service->moveEvent(googleEventID, sourceCalendarID, toCalendarID, QStringLiteral("none"),
@@ -207,10 +202,9 @@ QCoro::Task<void> CalendarRepository::SingleEventMove::moveOnGoogle() {
 
 // Across accounts the copy exists before the source goes, so no failure
 // loses the event. Its id is the same for every attempt of the same move.
-QCoro::Task<void> CalendarRepository::SingleEventMove::insertCopy() {
+QCoro::Task<void> CalendarRepository::SingleEventMove::insertCopy(Live) {
     failure = nullptr;
     called = false;
-    if (!live()) co_return;
     copyEvent = EventSnapshot::capture(*event).makeEvent();
     copyEvent->setCalendarID(toCalendarID);
     copyEvent->setGoogleEventID(
@@ -225,8 +219,7 @@ QCoro::Task<void> CalendarRepository::SingleEventMove::insertCopy() {
 
 // An earlier attempt's copy, taken back since: its id is spent, so this
 // copy is inserted under a new one.
-QCoro::Task<void> CalendarRepository::SingleEventMove::insertCopyAgain() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::SingleEventMove::insertCopyAgain(Live) {
     if (std::exchange(called, false)) crashPoint("crossMove.afterGoogle");
     if (failure) co_return;
     if (created->status != u"cancelled") {
@@ -242,8 +235,7 @@ QCoro::Task<void> CalendarRepository::SingleEventMove::insertCopyAgain() {
     copy = co_await std::move(call);
 }
 
-QCoro::Task<void> CalendarRepository::SingleEventMove::deleteSource() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::SingleEventMove::deleteSource(Live) {
     if (std::exchange(called, false)) crashPoint("crossMove.afterGoogle");
     if (failure) co_return;
     const auto source = repository->calendarService(sourceAccountEmail);
@@ -260,8 +252,7 @@ QCoro::Task<void> CalendarRepository::SingleEventMove::deleteSource() {
 // connection) may have been carried out all the same: the source is read to
 // tell. When it is gone, the deletion went and the copy is the moved event;
 // taking the copy back then would lose the event on both sides.
-QCoro::Task<void> CalendarRepository::SingleEventMove::confirmSourceDeletion() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::SingleEventMove::confirmSourceDeletion(Live) {
     if (std::exchange(called, false)) crashPoint("crossMove.afterGoogle");
     // An event deleted here meanwhile wants no copy: the source may be gone by that deletion.
     if (!failure || !copy || !writes::isUnansweredFailure(failure) || event->isDeleted()) co_return;
@@ -279,8 +270,7 @@ QCoro::Task<void> CalendarRepository::SingleEventMove::confirmSourceDeletion() {
 
 // The source is gone: the copy is the moved event. A copy whose source
 // could not go is taken back.
-QCoro::Task<void> CalendarRepository::SingleEventMove::takeBackCopy() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::SingleEventMove::takeBackCopy(Live) {
     if (std::exchange(called, false)) crashPoint("crossMove.afterGoogle");
     if (!failure) {
         moved = copy;
@@ -296,8 +286,7 @@ QCoro::Task<void> CalendarRepository::SingleEventMove::takeBackCopy() {
 }
 
 // The event keeps its identity until Google confirmed the move.
-bool CalendarRepository::SingleEventMove::takeAnswer() {
-    if (!live()) return false;
+bool CalendarRepository::SingleEventMove::takeAnswer(Live) {
     if (copyTakenBack) {
         crashPoint("crossMove.afterGoogle");
         if (copyFailure)
@@ -357,29 +346,23 @@ QCoro::Task<bool> CalendarRepository::moveSingleEvent(std::shared_ptr<Event> eve
                                                       std::function<QCoro::Task<void>()> afterMove) {
     SingleEventMove move(this, std::move(event), std::move(toCalendarID), std::move(sourceAccountEmail),
                          std::move(targetAccountEmail));
-    if (!move.admit()) co_return false;
-    auto waiting = move.waitForGoogleID();
-    co_await std::move(waiting);
-    if (!move.takeGoogleID()) co_return false;
-    auto typing = move.readType();
-    co_await std::move(typing);
-    if (!move.storePending()) co_return false;
+    using Move = SingleEventMove;
+    if (!move.step(&Move::admit)) co_return false;
+    auto waiting = move.step(&Move::waitForGoogleID);
+    if (!co_await std::move(waiting) || !move.step(&Move::takeGoogleID)) co_return false;
+    auto typing = move.step(&Move::readType);
+    if (!co_await std::move(typing) || !move.step(&Move::storePending)) co_return false;
     if (move.sameAccount) {
-        auto moving = move.moveOnGoogle();
-        co_await std::move(moving);
+        auto moving = move.step(&Move::moveOnGoogle);
+        if (!co_await std::move(moving)) co_return false;
     } else {
-        auto inserting = move.insertCopy();
-        co_await std::move(inserting);
-        auto again = move.insertCopyAgain();
-        co_await std::move(again);
-        auto removing = move.deleteSource();
-        co_await std::move(removing);
-        auto confirming = move.confirmSourceDeletion();
-        co_await std::move(confirming);
-        auto takingBack = move.takeBackCopy();
-        co_await std::move(takingBack);
+        for (auto step : {&Move::insertCopy, &Move::insertCopyAgain, &Move::deleteSource,
+                          &Move::confirmSourceDeletion, &Move::takeBackCopy}) {
+            auto next = move.step(step);
+            if (!co_await std::move(next)) co_return false;
+        }
     }
-    if (!move.takeAnswer()) co_return false;
+    if (!move.step(&Move::takeAnswer)) co_return false;
     if (afterMove) {
         auto after = afterMove();
         co_await std::move(after);

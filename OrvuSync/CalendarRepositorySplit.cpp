@@ -338,23 +338,23 @@ struct CalendarRepository::SeriesSplit : WatchedRun {
     SeriesSplit(CalendarRepository* repository, std::shared_ptr<SeriesSplitRun> run)
         : WatchedRun(repository), run(std::move(run)), title(this->run->event->title()) {}
 
-    bool claimJournal();
-    QCoro::Task<void> readMaster();
-    bool takeMaster();
-    QCoro::Task<void> readOccurrences();
-    bool storeNewSeries();
-    QCoro::Task<void> sendMaster();
-    bool masterTaken();
-    QCoro::Task<void> createNewSeries();
-    bool newSeriesTaken();
-    QCoro::Task<void> sendMasterBack();
-    bool seriesEndsEarly();
-    void tellEarlyEnd();
-    QCoro::Task<void> cancelExceptions();
-    bool completeJournal();
-    QCoro::Task<void> refreshSeries(Date at);
-    void registerUndo(std::optional<QString> newSeriesID);
-    void tellFailedCancellations();
+    bool claimJournal(Live);
+    QCoro::Task<void> readMaster(Live);
+    bool takeMaster(Live);
+    QCoro::Task<void> readOccurrences(Live);
+    bool storeNewSeries(Live);
+    QCoro::Task<void> sendMaster(Live);
+    bool masterTaken(Live);
+    QCoro::Task<void> createNewSeries(Live);
+    bool newSeriesTaken(Live);
+    QCoro::Task<void> sendMasterBack(Live);
+    bool seriesEndsEarly(Live);
+    void tellEarlyEnd(Live);
+    QCoro::Task<void> cancelExceptions(Live);
+    bool completeJournal(Live);
+    QCoro::Task<void> refreshSeries(Live, Date at);
+    void registerUndo(Live, std::optional<QString> newSeriesID);
+    void tellFailedCancellations(Live);
 
     void rollBackLocally(const QString& message);
     void rollBackMaster(std::exception_ptr error, const char* step);
@@ -415,8 +415,7 @@ void CalendarRepository::SeriesSplit::saveBetweenCrashPoints() {
     repository->crashPoint("split.afterSave");
 }
 
-bool CalendarRepository::SeriesSplit::claimJournal() {
-    if (!live()) return false;
+bool CalendarRepository::SeriesSplit::claimJournal(Live) {
     if (run->journalRowID.isEmpty()) return true;
     if (auto claim = repository->beginPendingMutation(run->journalRowID)) {
         claimed.emplace(std::move(*claim));
@@ -426,14 +425,12 @@ bool CalendarRepository::SeriesSplit::claimJournal() {
     return false;
 }
 
-QCoro::Task<void> CalendarRepository::SeriesSplit::readMaster() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::SeriesSplit::readMaster(Live) {
     auto load = repository->loadSeriesMaster(run->event);
     master = co_await std::move(load);
 }
 
-bool CalendarRepository::SeriesSplit::takeMaster() {
-    if (!live()) return false;
+bool CalendarRepository::SeriesSplit::takeMaster(Live) {
     if (!master) {
         rollBackLocally(QString::fromLatin1(kNoMasterMessage));
         return false;
@@ -462,9 +459,8 @@ bool CalendarRepository::SeriesSplit::takeMaster() {
 // Google's occurrences: those before the split point count for the old
 // series' end, the customised ones from it on are cancelled once the new
 // series exists.
-QCoro::Task<void> CalendarRepository::SeriesSplit::readOccurrences() {
+QCoro::Task<void> CalendarRepository::SeriesSplit::readOccurrences(Live) {
     failure = nullptr;
-    if (!live()) co_return;
     const auto fetch = [&] { return repository->fetchSeriesInstances(service, masterID, calendarID, true); };
     auto call = callBetweenCrashPoints<GoogleEventsResponse>(repository, alive, kBeforeGoogle, kAfterGoogle,
                                                              fetch, &failure);
@@ -472,8 +468,7 @@ QCoro::Task<void> CalendarRepository::SeriesSplit::readOccurrences() {
 }
 
 // The new series' full definition is stored before Google's master ends.
-bool CalendarRepository::SeriesSplit::storeNewSeries() {
-    if (!live()) return false;
+bool CalendarRepository::SeriesSplit::storeNewSeries(Live) {
     if (failure) {
         qCCritical(splitLog()).noquote()
             << "splitRecurringSeries: instances failed error=" << logSummary(failure);
@@ -535,9 +530,8 @@ bool CalendarRepository::SeriesSplit::storeNewSeries() {
 
 // The master as the split leaves it: the whole series changed, or the old
 // series ended before the split point.
-QCoro::Task<void> CalendarRepository::SeriesSplit::sendMaster() {
+QCoro::Task<void> CalendarRepository::SeriesSplit::sendMaster(Live) {
     failure = nullptr;
-    if (!live()) co_return;
     if (!changesWholeSeries) {
         master->setRecurrenceLines(lineSplit.previous);
     } else if (run->change.isTime()) {
@@ -558,8 +552,7 @@ QCoro::Task<void> CalendarRepository::SeriesSplit::sendMaster() {
 
 // Whether Google took the master; a refusal rolls the split back here. A
 // change of the whole series needs no journal.
-bool CalendarRepository::SeriesSplit::masterTaken() {
-    if (!live()) return false;
+bool CalendarRepository::SeriesSplit::masterTaken(Live) {
     if (failure) {
         rollBackMaster(failure, changesWholeSeries ? "series update" : "ending the series");
         return false;
@@ -572,9 +565,8 @@ bool CalendarRepository::SeriesSplit::masterTaken() {
     return true;
 }
 
-QCoro::Task<void> CalendarRepository::SeriesSplit::createNewSeries() {
+QCoro::Task<void> CalendarRepository::SeriesSplit::createNewSeries(Live) {
     failure = nullptr;
-    if (!live()) co_return;
     const auto create = [&] { return service->createEvent(run->newSeries, std::nullopt); };
     auto call =
         callBetweenCrashPoints<GoogleEvent>(repository, alive, kBeforeGoogle, kAfterGoogle, create, &failure);
@@ -584,8 +576,7 @@ QCoro::Task<void> CalendarRepository::SeriesSplit::createNewSeries() {
 // The new series takes Google's id. Its journal stays until the customised
 // occurrences of the old series are cancelled too. When Google refused it,
 // the master takes its old form again, to be sent back.
-bool CalendarRepository::SeriesSplit::newSeriesTaken() {
-    if (!live()) return false;
+bool CalendarRepository::SeriesSplit::newSeriesTaken(Live) {
     if (failure) {
         qCCritical(splitLog()).noquote()
             << "splitRecurringSeries: creating the new series failed error=" << logSummary(failure);
@@ -600,9 +591,8 @@ bool CalendarRepository::SeriesSplit::newSeriesTaken() {
 }
 
 // The old series is ended on Google: it is sent back as it was.
-QCoro::Task<void> CalendarRepository::SeriesSplit::sendMasterBack() {
+QCoro::Task<void> CalendarRepository::SeriesSplit::sendMasterBack(Live) {
     restoreFailure = nullptr;
-    if (!live()) co_return;
     const auto update = [&] { return service->updateEvent(master, QStringLiteral("none"), std::nullopt); };
     auto call = awaitCall<GoogleEvent>(update, &restoreFailure);
     restored = co_await std::move(call);
@@ -612,8 +602,7 @@ QCoro::Task<void> CalendarRepository::SeriesSplit::sendMasterBack() {
 // not its way back. The journal stays queued then, so a later pass finishes
 // the split once Google takes the new series. Otherwise the split is rolled
 // back and the user told why.
-bool CalendarRepository::SeriesSplit::seriesEndsEarly() {
-    if (!live()) return false;
+bool CalendarRepository::SeriesSplit::seriesEndsEarly(Live) {
     if (!restoreFailure) {
         master->setEtag(restored->etag);
         repository->discardSplitJournal(*run);
@@ -630,16 +619,14 @@ bool CalendarRepository::SeriesSplit::seriesEndsEarly() {
     return true;
 }
 
-void CalendarRepository::SeriesSplit::tellEarlyEnd() {
-    if (!live()) return;
+void CalendarRepository::SeriesSplit::tellEarlyEnd(Live) {
     run->newSeries.reset();
     run->journalRowID.clear();
     repository->restoreSeriesRows(*run);
     repository->postEventActionFailure(title, earlyEndMessage(title));
 }
 
-QCoro::Task<void> CalendarRepository::SeriesSplit::cancelExceptions() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::SeriesSplit::cancelExceptions(Live) {
     auto cancel = repository->cancelSeriesExceptions(service, calendarID, exceptions, run->sendUpdates,
                                                      &failedCancellations);
     co_await std::move(cancel);
@@ -647,8 +634,7 @@ QCoro::Task<void> CalendarRepository::SeriesSplit::cancelExceptions() {
 
 // The split is on Google: the journal goes with the stored occurrences of
 // the old series from the split point on, which are the new series' now.
-bool CalendarRepository::SeriesSplit::completeJournal() {
-    if (!live()) return false;
+bool CalendarRepository::SeriesSplit::completeJournal(Live) {
     repository->completePendingMutation(*claimed, [&] {
         removeOccurrencesFrom(*repository->m_modelContext, calendarID, masterID, run->splitPoint,
                               repository->m_clock->now());
@@ -657,14 +643,12 @@ bool CalendarRepository::SeriesSplit::completeJournal() {
     return true;
 }
 
-QCoro::Task<void> CalendarRepository::SeriesSplit::refreshSeries(Date at) {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::SeriesSplit::refreshSeries(Live, Date at) {
     auto refresh = repository->refreshRecurringSeriesAfterMutation(calendarID, at, account, masterID);
     co_await std::move(refresh);
 }
 
-void CalendarRepository::SeriesSplit::registerUndo(std::optional<QString> newSeriesID) {
-    if (!live()) return;
+void CalendarRepository::SeriesSplit::registerUndo(Live, std::optional<QString> newSeriesID) {
     CalendarRepository* const owner = repository;
     owner->m_undoManager.registerUndo(
         QString::fromLatin1(kSplitUndoName),
@@ -673,8 +657,8 @@ void CalendarRepository::SeriesSplit::registerUndo(std::optional<QString> newSer
         owner);
 }
 
-void CalendarRepository::SeriesSplit::tellFailedCancellations() {
-    if (!live() || failedCancellations == 0) return;
+void CalendarRepository::SeriesSplit::tellFailedCancellations(Live) {
+    if (failedCancellations == 0) return;
     repository->postEventActionFailure(title, QStringLiteral("The series was updated, but %1 customised "
                                                              "occurrence(s) couldn't be removed.")
                                                   .arg(failedCancellations));
@@ -686,42 +670,42 @@ QCoro::Task<void> CalendarRepository::runSeriesSplit(std::shared_ptr<SeriesSplit
     // looks again once this run ends.
     const CreateSendEnd sendEnd(this);
     SeriesSplit split(this, std::move(run));
-    if (!split.claimJournal()) co_return;
-    auto reading = split.readMaster();
+    if (!split.step(&SeriesSplit::claimJournal)) co_return;
+    auto reading = split.step(&SeriesSplit::readMaster);
     co_await std::move(reading);
-    if (!split.takeMaster()) co_return;
+    if (!split.step(&SeriesSplit::takeMaster)) co_return;
     if (!split.changesWholeSeries) {
-        auto occurrences = split.readOccurrences();
+        auto occurrences = split.step(&SeriesSplit::readOccurrences);
         co_await std::move(occurrences);
-        if (!split.storeNewSeries()) co_return;
+        if (!split.step(&SeriesSplit::storeNewSeries)) co_return;
     }
-    auto update = split.sendMaster();
+    auto update = split.step(&SeriesSplit::sendMaster);
     co_await std::move(update);
-    if (!split.masterTaken()) co_return;
+    if (!split.step(&SeriesSplit::masterTaken)) co_return;
     if (split.changesWholeSeries) {
-        auto refresh = split.refreshSeries(split.around);
+        auto refresh = split.step(&SeriesSplit::refreshSeries, split.around);
         co_await std::move(refresh);
-        split.registerUndo(std::nullopt);
+        split.step(&SeriesSplit::registerUndo, std::nullopt);
         co_return;
     }
-    auto creating = split.createNewSeries();
+    auto creating = split.step(&SeriesSplit::createNewSeries);
     co_await std::move(creating);
-    if (!split.newSeriesTaken()) {
-        auto restoring = split.sendMasterBack();
+    if (!split.step(&SeriesSplit::newSeriesTaken)) {
+        auto restoring = split.step(&SeriesSplit::sendMasterBack);
         co_await std::move(restoring);
-        if (!split.seriesEndsEarly()) co_return;
-        auto refresh = split.refreshSeries(split.run->splitPoint);
+        if (!split.step(&SeriesSplit::seriesEndsEarly)) co_return;
+        auto refresh = split.step(&SeriesSplit::refreshSeries, split.run->splitPoint);
         co_await std::move(refresh);
-        split.tellEarlyEnd();
+        split.step(&SeriesSplit::tellEarlyEnd);
         co_return;
     }
-    auto cancelling = split.cancelExceptions();
+    auto cancelling = split.step(&SeriesSplit::cancelExceptions);
     co_await std::move(cancelling);
-    if (!split.completeJournal()) co_return;
-    auto refresh = split.refreshSeries(split.around);
+    if (!split.step(&SeriesSplit::completeJournal)) co_return;
+    auto refresh = split.step(&SeriesSplit::refreshSeries, split.around);
     co_await std::move(refresh);
-    split.tellFailedCancellations();
-    split.registerUndo(split.created->id);
+    split.step(&SeriesSplit::tellFailedCancellations);
+    split.step(&SeriesSplit::registerUndo, split.created->id);
 }
 
 QCoro::Task<void> CalendarRepository::cancelSeriesExceptions(std::shared_ptr<GoogleCalendarService> service,
@@ -832,19 +816,19 @@ struct CalendarRepository::SplitJournalReplay : WatchedRun {
     SplitJournalReplay(CalendarRepository* repository, PendingChange change)
         : WatchedRun(repository), change(std::move(change)), keys(SeriesJournalKeys::of(this->change)) {}
 
-    bool claimJournal();
-    QCoro::Task<void> readMaster();
-    bool takeMaster();
-    QCoro::Task<void> readOccurrences();
-    bool undoLocally();
-    void tellNothingChanged();
-    QCoro::Task<void> createNewSeries();
-    bool newSeriesTaken();
-    void tellEarlyEnd();
-    bool takeLeftovers();
-    QCoro::Task<void> cancelLeftovers();
-    bool completeJournal();
-    QCoro::Task<void> refreshSeries();
+    bool claimJournal(Live);
+    QCoro::Task<void> readMaster(Live);
+    bool takeMaster(Live);
+    QCoro::Task<void> readOccurrences(Live);
+    bool undoLocally(Live);
+    void tellNothingChanged(Live);
+    QCoro::Task<void> createNewSeries(Live);
+    bool newSeriesTaken(Live);
+    void tellEarlyEnd(Live);
+    bool takeLeftovers(Live);
+    QCoro::Task<void> cancelLeftovers(Live);
+    bool completeJournal(Live);
+    QCoro::Task<void> refreshSeries(Live);
 
     std::shared_ptr<Event> storedNewSeries() const;
 
@@ -887,8 +871,7 @@ std::shared_ptr<Event> CalendarRepository::SplitJournalReplay::storedNewSeries()
                                       Predicate::field("id") == Event::compoundID(keys.calendarID, *durable));
 }
 
-bool CalendarRepository::SplitJournalReplay::claimJournal() {
-    if (!live()) return false;
+bool CalendarRepository::SplitJournalReplay::claimJournal(Live) {
     auto claim = repository->beginPendingMutation(change.id);
     if (!claim) return false;
     claimed.emplace(std::move(*claim));
@@ -904,17 +887,15 @@ bool CalendarRepository::SplitJournalReplay::claimJournal() {
     return false;
 }
 
-QCoro::Task<void> CalendarRepository::SplitJournalReplay::readMaster() {
+QCoro::Task<void> CalendarRepository::SplitJournalReplay::readMaster(Live) {
     failure = nullptr;
-    if (!live()) co_return;
     const auto read = [&] { return service->fetchEvent(keys.seriesID, keys.calendarID); };
     auto fetch = awaitCall<GoogleEvent>(read, &failure);
     googleMaster = co_await std::move(fetch);
 }
 
 // Google cannot be asked now: the journal stays queued for a later pass.
-bool CalendarRepository::SplitJournalReplay::takeMaster() {
-    if (!live()) return false;
+bool CalendarRepository::SplitJournalReplay::takeMaster(Live) {
     if (failure && !CalendarRepository::isGoneFromGoogle(failure)) {
         repository->requeuePendingMutation(*claimed);
         return false;
@@ -926,9 +907,9 @@ bool CalendarRepository::SplitJournalReplay::takeMaster() {
 }
 
 // The old series' occurrences as Google has them, cancelled ones included.
-QCoro::Task<void> CalendarRepository::SplitJournalReplay::readOccurrences() {
+QCoro::Task<void> CalendarRepository::SplitJournalReplay::readOccurrences(Live) {
     failure = nullptr;
-    if (!live() || seriesGone) co_return;
+    if (seriesGone) co_return;
     const auto read = [&] {
         return repository->fetchSeriesInstances(service, keys.seriesID, keys.calendarID, true);
     };
@@ -939,8 +920,7 @@ QCoro::Task<void> CalendarRepository::SplitJournalReplay::readOccurrences() {
 // Google is as before the split: the journal and the new series' local
 // event go, the stored occurrences from the split point on take Google's
 // times and colours again, and the master Google's recurrence.
-bool CalendarRepository::SplitJournalReplay::undoLocally() {
-    if (!live()) return false;
+bool CalendarRepository::SplitJournalReplay::undoLocally(Live) {
     if (failure) {
         repository->requeuePendingMutation(*claimed);
         return false;
@@ -978,8 +958,7 @@ bool CalendarRepository::SplitJournalReplay::undoLocally() {
     return true;
 }
 
-void CalendarRepository::SplitJournalReplay::tellNothingChanged() {
-    if (!live()) return;
+void CalendarRepository::SplitJournalReplay::tellNothingChanged(Live) {
     repository->postEventActionFailure(title,
                                        QStringLiteral("Couldn't finish changing ") + writes::quoted(title) +
                                            QStringLiteral(" and the following events. Nothing was changed."));
@@ -987,9 +966,9 @@ void CalendarRepository::SplitJournalReplay::tellNothingChanged() {
 
 // The create is sent again unless Google took it already; its durable
 // insert id makes a repeat harmless.
-QCoro::Task<void> CalendarRepository::SplitJournalReplay::createNewSeries() {
+QCoro::Task<void> CalendarRepository::SplitJournalReplay::createNewSeries(Live) {
     failure = nullptr;
-    if (!live() || !Event::isTemporaryGoogleID(newSeries->googleEventID())) co_return;
+    if (!Event::isTemporaryGoogleID(newSeries->googleEventID())) co_return;
     const auto create = [&] { return service->createEvent(newSeries, std::nullopt); };
     auto call = awaitCall<GoogleEvent>(create, &failure);
     created = co_await std::move(call);
@@ -998,8 +977,7 @@ QCoro::Task<void> CalendarRepository::SplitJournalReplay::createNewSeries() {
 // Whether the new series is on Google, stored with Google's answer and the
 // master as Google has it. A create Google refused for good drops the
 // journal (refusedForGood); any other failure leaves it queued.
-bool CalendarRepository::SplitJournalReplay::newSeriesTaken() {
-    if (!live()) return false;
+bool CalendarRepository::SplitJournalReplay::newSeriesTaken(Live) {
     if (failure) {
         if (!isPermanentCreateFailure(failure)) {
             repository->requeuePendingMutation(*claimed);
@@ -1028,15 +1006,13 @@ bool CalendarRepository::SplitJournalReplay::newSeriesTaken() {
     return true;
 }
 
-void CalendarRepository::SplitJournalReplay::tellEarlyEnd() {
-    if (!live()) return;
+void CalendarRepository::SplitJournalReplay::tellEarlyEnd(Live) {
     repository->postEventActionFailure(title, earlyEndMessage(title));
 }
 
 // Customised occurrences of the old series that Google still shows from the
 // split point on. The journal stays until they are cancelled.
-bool CalendarRepository::SplitJournalReplay::takeLeftovers() {
-    if (!live()) return false;
+bool CalendarRepository::SplitJournalReplay::takeLeftovers(Live) {
     if (failure) {
         repository->requeuePendingMutation(*claimed);
         return false;
@@ -1050,15 +1026,13 @@ bool CalendarRepository::SplitJournalReplay::takeLeftovers() {
     return true;
 }
 
-QCoro::Task<void> CalendarRepository::SplitJournalReplay::cancelLeftovers() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::SplitJournalReplay::cancelLeftovers(Live) {
     auto cancel = repository->cancelSeriesExceptions(service, keys.calendarID, leftovers, keys.sendUpdates,
                                                      &failedCancellations);
     co_await std::move(cancel);
 }
 
-bool CalendarRepository::SplitJournalReplay::completeJournal() {
-    if (!live()) return false;
+bool CalendarRepository::SplitJournalReplay::completeJournal(Live) {
     if (failedCancellations > 0) {
         repository->requeuePendingMutation(*claimed);
         return false;
@@ -1070,8 +1044,8 @@ bool CalendarRepository::SplitJournalReplay::completeJournal() {
     return true;
 }
 
-QCoro::Task<void> CalendarRepository::SplitJournalReplay::refreshSeries() {
-    if (!live() || seriesGone) co_return;
+QCoro::Task<void> CalendarRepository::SplitJournalReplay::refreshSeries(Live) {
+    if (seriesGone) co_return;
     auto refresh = repository->refreshRecurringSeriesAfterMutation(keys.calendarID, *keys.from, keys.account,
                                                                    keys.seriesID);
     co_await std::move(refresh);
@@ -1083,35 +1057,35 @@ QCoro::Task<void> CalendarRepository::replaySplitJournal(PendingChange change) {
     // looks again once this run ends.
     const CreateSendEnd sendEnd(this);
     SplitJournalReplay replay(this, std::move(change));
-    if (!replay.claimJournal()) co_return;
-    auto reading = replay.readMaster();
+    if (!replay.step(&SplitJournalReplay::claimJournal)) co_return;
+    auto reading = replay.step(&SplitJournalReplay::readMaster);
     co_await std::move(reading);
-    if (!replay.takeMaster()) co_return;
+    if (!replay.step(&SplitJournalReplay::takeMaster)) co_return;
     if (!replay.ended) {
-        auto occurrences = replay.readOccurrences();
+        auto occurrences = replay.step(&SplitJournalReplay::readOccurrences);
         co_await std::move(occurrences);
-        if (!replay.undoLocally()) co_return;
-        auto refresh = replay.refreshSeries();
+        if (!replay.step(&SplitJournalReplay::undoLocally)) co_return;
+        auto refresh = replay.step(&SplitJournalReplay::refreshSeries);
         co_await std::move(refresh);
-        replay.tellNothingChanged();
+        replay.step(&SplitJournalReplay::tellNothingChanged);
         co_return;
     }
-    auto creating = replay.createNewSeries();
+    auto creating = replay.step(&SplitJournalReplay::createNewSeries);
     co_await std::move(creating);
-    if (!replay.newSeriesTaken()) {
+    if (!replay.step(&SplitJournalReplay::newSeriesTaken)) {
         if (!replay.refusedForGood) co_return;
-        auto refresh = replay.refreshSeries();
+        auto refresh = replay.step(&SplitJournalReplay::refreshSeries);
         co_await std::move(refresh);
-        replay.tellEarlyEnd();
+        replay.step(&SplitJournalReplay::tellEarlyEnd);
         co_return;
     }
-    auto occurrences = replay.readOccurrences();
+    auto occurrences = replay.step(&SplitJournalReplay::readOccurrences);
     co_await std::move(occurrences);
-    if (!replay.takeLeftovers()) co_return;
-    auto cancelling = replay.cancelLeftovers();
+    if (!replay.step(&SplitJournalReplay::takeLeftovers)) co_return;
+    auto cancelling = replay.step(&SplitJournalReplay::cancelLeftovers);
     co_await std::move(cancelling);
-    if (!replay.completeJournal()) co_return;
-    auto refresh = replay.refreshSeries();
+    if (!replay.step(&SplitJournalReplay::completeJournal)) co_return;
+    auto refresh = replay.step(&SplitJournalReplay::refreshSeries);
     co_await std::move(refresh);
 }
 

@@ -155,18 +155,18 @@ struct CalendarRepository::TimeMoveSend : WatchedRun {
     // Sends one move; false when the run ends (the repository went).
     QCoro::Task<bool> sendMove(PendingMove pending);
 
-    bool claim(PendingMove pending);
-    QCoro::Task<void> waitForGoogleID();
-    bool retake();
-    QCoro::Task<void> sendSeriesEnd();
-    bool takeGoogleID();
-    QCoro::Task<void> readType();
-    QCoro::Task<void> sendTimes();
-    QCoro::Task<void> settleAnswer();
-    void finishMove();
-    QCoro::Task<void> sendAgain(QString rowID);
-    QCoro::Task<void> refreshSeries(RecurringRefreshKey key, Date around);
-    void tellFirstFailure();
+    bool claim(Live, PendingMove pending);
+    QCoro::Task<void> waitForGoogleID(Live);
+    bool retake(Live);
+    QCoro::Task<void> sendSeriesEnd(Live);
+    bool takeGoogleID(Live);
+    QCoro::Task<void> readType(Live);
+    QCoro::Task<void> sendTimes(Live);
+    QCoro::Task<void> settleAnswer(Live);
+    void finishMove(Live);
+    QCoro::Task<void> sendAgain(Live, QString rowID);
+    QCoro::Task<void> refreshSeries(Live, RecurringRefreshKey key, Date around);
+    void tellFirstFailure(Live);
 
     void settleRefusal();
     void noteFailure() {
@@ -198,7 +198,7 @@ struct CalendarRepository::TimeMoveSend : WatchedRun {
     bool settled = false;
 };
 
-bool CalendarRepository::TimeMoveSend::claim(PendingMove pending) {
+bool CalendarRepository::TimeMoveSend::claim(Live, PendingMove pending) {
     move = std::move(pending);
     claimed.reset();
     answer.reset();
@@ -207,7 +207,6 @@ bool CalendarRepository::TimeMoveSend::claim(PendingMove pending) {
     timesOwnedByGoogle = false;
     settling = Settling::done;
     settled = false;
-    if (!live()) return false;
     // The split of its series goes first: it decides the master's rule.
     if (repository->awaitsSeriesSplit(*move.move.event)) return false;
     auto claim = repository->beginPendingMutation(move.mutationID);
@@ -218,8 +217,8 @@ bool CalendarRepository::TimeMoveSend::claim(PendingMove pending) {
 
 // Changes made while the event's create was on its way joined the row
 // (their own sends found it claimed): it goes out once, as it stands now.
-bool CalendarRepository::TimeMoveSend::retake() {
-    if (!live() || !repository->retakePendingMutation(*claimed)) return false;
+bool CalendarRepository::TimeMoveSend::retake(Live) {
+    if (!repository->retakePendingMutation(*claimed)) return false;
     version = claimed->version();
     payload = claimed->change().payload;
     return true;
@@ -227,22 +226,19 @@ bool CalendarRepository::TimeMoveSend::retake() {
 
 // The row ends the series too: it is sent as the series' end, the master
 // with its new times.
-QCoro::Task<void> CalendarRepository::TimeMoveSend::sendSeriesEnd() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::TimeMoveSend::sendSeriesEnd(Live) {
     const PendingChange change = claimed->change();
     claimed.reset();
     auto journal = SeriesTrimJournal::replay(repository, change);
     co_await std::move(journal);
 }
 
-QCoro::Task<void> CalendarRepository::TimeMoveSend::waitForGoogleID() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::TimeMoveSend::waitForGoogleID(Live) {
     auto wait = repository->waitForRealGoogleEventID(move.move.event);
     resolved = co_await std::move(wait);
 }
 
-bool CalendarRepository::TimeMoveSend::takeGoogleID() {
-    if (!live()) return false;
+bool CalendarRepository::TimeMoveSend::takeGoogleID(Live) {
     if (resolved) return true;
     qCCritical(writes::log()) << "moveEventsInTime aborting — create never resolved";
     repository->requeuePendingMutation(*claimed, [&] { move.move.event->setSyncState(SyncState::failed); });
@@ -257,8 +253,7 @@ bool CalendarRepository::TimeMoveSend::takeGoogleID() {
     return false;
 }
 
-QCoro::Task<void> CalendarRepository::TimeMoveSend::readType() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::TimeMoveSend::readType(Live) {
     std::shared_ptr<GoogleCalendarService>& shared = clients[move.account];
     if (!shared) shared = repository->calendarService(move.account);
     client = shared;
@@ -269,8 +264,8 @@ QCoro::Task<void> CalendarRepository::TimeMoveSend::readType() {
 
 // The new times, unless Google owns the event's times (a Gmail event, a
 // birthday whose date is read-only).
-QCoro::Task<void> CalendarRepository::TimeMoveSend::sendTimes() {
-    if (!live() || failure) co_return;
+QCoro::Task<void> CalendarRepository::TimeMoveSend::sendTimes(Live) {
+    if (failure) co_return;
     const std::shared_ptr<Event>& event = move.move.event;
     if (event->isFromGmail() || event->hasReadOnlyBirthdayDate()) {
         timesOwnedByGoogle = true;
@@ -288,8 +283,7 @@ QCoro::Task<void> CalendarRepository::TimeMoveSend::sendTimes() {
     answer = co_await std::move(call);
 }
 
-QCoro::Task<void> CalendarRepository::TimeMoveSend::settleAnswer() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::TimeMoveSend::settleAnswer(Live) {
     const std::shared_ptr<Event>& event = move.move.event;
     if (timesOwnedByGoogle) {
         if (const auto row = repository->pendingMutation(move.mutationID))
@@ -355,8 +349,7 @@ void CalendarRepository::TimeMoveSend::settleRefusal() {
     noteFailure();
 }
 
-void CalendarRepository::TimeMoveSend::finishMove() {
-    if (!live()) return;
+void CalendarRepository::TimeMoveSend::finishMove(Live) {
     const std::shared_ptr<Event>& event = move.move.event;
     if (settling == Settling::gone) {
         if (!settled) {
@@ -380,41 +373,37 @@ void CalendarRepository::TimeMoveSend::finishMove() {
 }
 
 QCoro::Task<bool> CalendarRepository::TimeMoveSend::sendMove(PendingMove pending) {
-    if (!claim(std::move(pending))) co_return live();
-    auto waiting = waitForGoogleID();
-    co_await std::move(waiting);
-    if (!retake()) co_return live();
+    if (!step(&TimeMoveSend::claim, std::move(pending))) co_return live();
+    auto waiting = step(&TimeMoveSend::waitForGoogleID);
+    if (!co_await std::move(waiting) || !step(&TimeMoveSend::retake)) co_return live();
     if (payload.trimFrom) {
-        auto journal = sendSeriesEnd();
-        co_await std::move(journal);
-        co_return live();
+        auto journal = step(&TimeMoveSend::sendSeriesEnd);
+        co_return co_await std::move(journal);
     }
-    if (!takeGoogleID()) co_return live();
-    auto typing = readType();
-    co_await std::move(typing);
-    auto sending = sendTimes();
-    co_await std::move(sending);
-    auto settling = settleAnswer();
-    co_await std::move(settling);
-    finishMove();
-    co_return live();
+    if (!step(&TimeMoveSend::takeGoogleID)) co_return live();
+    auto typing = step(&TimeMoveSend::readType);
+    if (!co_await std::move(typing)) co_return false;
+    auto sending = step(&TimeMoveSend::sendTimes);
+    if (!co_await std::move(sending)) co_return false;
+    auto settling = step(&TimeMoveSend::settleAnswer);
+    if (!co_await std::move(settling)) co_return false;
+    co_return step(&TimeMoveSend::finishMove);
 }
 
-QCoro::Task<void> CalendarRepository::TimeMoveSend::sendAgain(QString rowID) {
-    if (!alive) co_return;
+QCoro::Task<void> CalendarRepository::TimeMoveSend::sendAgain(Live, QString rowID) {
     auto replay = repository->replayPendingMutation(rowID);
     co_await std::move(replay);
 }
 
-QCoro::Task<void> CalendarRepository::TimeMoveSend::refreshSeries(RecurringRefreshKey key, Date around) {
-    if (!alive) co_return;
+QCoro::Task<void> CalendarRepository::TimeMoveSend::refreshSeries(Live, RecurringRefreshKey key,
+                                                                  Date around) {
     auto refresh =
         repository->refreshRecurringSeriesAfterMutation(key.calendarID, around, key.account, std::nullopt);
     co_await std::move(refresh);
 }
 
-void CalendarRepository::TimeMoveSend::tellFirstFailure() {
-    if (!alive || !firstFailure) return;
+void CalendarRepository::TimeMoveSend::tellFirstFailure(Live) {
+    if (!firstFailure) return;
     repository->postEventActionFailure(
         firstFailure->first, organizerMoveFailureMessage(firstFailure->second, firstFailure->first));
 }
@@ -427,14 +416,14 @@ QCoro::Task<void> CalendarRepository::syncMovedEvents(QList<PendingMove> moves, 
         if (!co_await std::move(one)) co_return;
     }
     for (const QString& rowID : send.resend) {
-        auto again = send.sendAgain(rowID);
-        co_await std::move(again);
+        auto again = send.step(&TimeMoveSend::sendAgain, rowID);
+        if (!co_await std::move(again)) co_return;
     }
     for (const auto& [key, around] : send.seriesToRefresh) {
-        auto refresh = send.refreshSeries(key, around);
-        co_await std::move(refresh);
+        auto refresh = send.step(&TimeMoveSend::refreshSeries, key, around);
+        if (!co_await std::move(refresh)) co_return;
     }
-    send.tellFirstFailure();
+    send.step(&TimeMoveSend::tellFirstFailure);
 }
 
 }  // namespace orvu

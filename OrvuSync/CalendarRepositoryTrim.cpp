@@ -70,20 +70,20 @@ struct CalendarRepository::SeriesTrim : WatchedRun {
           tombstones(repository->m_defaults, repository->m_clock),
           cancelSet(std::move(exceptionIDs)) {}
 
-    QCoro::Task<void> readMaster();
-    bool takeMaster();
+    QCoro::Task<void> readMaster(Live);
+    bool takeMaster(Live);
     bool cutsAtSeriesStart() const { return master->startDate() >= from && !journal->master; }
-    QCoro::Task<void> deleteWholeSeries();
-    QCoro::Task<void> readOccurrences();
-    bool journalSeriesEnd();
-    QCoro::Task<void> cancelOccurrence(QString googleID);
-    bool settleCancellation(const QString& googleID);
-    QCoro::Task<void> readMasterOnGoogle();
-    bool masterStaysToSend();
-    QCoro::Task<void> sendMaster();
-    bool masterTaken();
-    QCoro::Task<void> settleTakenMaster();
-    QCoro::Task<void> refreshSeries();
+    QCoro::Task<void> deleteWholeSeries(Live);
+    QCoro::Task<void> readOccurrences(Live);
+    bool journalSeriesEnd(Live);
+    QCoro::Task<void> cancelOccurrence(Live, QString googleID);
+    bool settleCancellation(Live, const QString& googleID);
+    QCoro::Task<void> readMasterOnGoogle(Live);
+    bool masterStaysToSend(Live);
+    QCoro::Task<void> sendMaster(Live);
+    bool masterTaken(Live);
+    QCoro::Task<void> settleTakenMaster(Live);
+    QCoro::Task<void> refreshSeries(Live);
 
     void giveUp(const QString& message);
     bool trimMasterLocally(QString* masterRowID);
@@ -154,16 +154,14 @@ void CalendarRepository::SeriesTrim::giveUp(const QString& message) {
 
 // The master the removal trimmed, else the series' master as the store or
 // Google has it.
-QCoro::Task<void> CalendarRepository::SeriesTrim::readMaster() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::SeriesTrim::readMaster(Live) {
     master = journal->master;
     if (master) co_return;
     auto load = repository->loadSeriesMaster(event);
     master = co_await std::move(load);
 }
 
-bool CalendarRepository::SeriesTrim::takeMaster() {
-    if (!live()) return false;
+bool CalendarRepository::SeriesTrim::takeMaster(Live) {
     if (!master) {
         giveUp(QString::fromUtf8(kMasterUnavailableMessage));
         return false;
@@ -182,8 +180,7 @@ bool CalendarRepository::SeriesTrim::takeMaster() {
 
 // The cut is at the series' own start, so nothing of it remains: the series
 // goes as a whole, journaled like a deletion of all events.
-QCoro::Task<void> CalendarRepository::SeriesTrim::deleteWholeSeries() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::SeriesTrim::deleteWholeSeries(Live) {
     QStringList rows;
     for (const auto& [googleID, claimed] : journal->deletions) rows.append(claimed.id());
     if (journal->masterUpdate) rows.append(journal->masterUpdate->id());
@@ -214,8 +211,7 @@ QCoro::Task<void> CalendarRepository::SeriesTrim::deleteWholeSeries() {
 
 // Google's instances show the customised occurrences the store may not
 // know; without them the removal's own list is what is cancelled.
-QCoro::Task<void> CalendarRepository::SeriesTrim::readOccurrences() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::SeriesTrim::readOccurrences(Live) {
     try {
         auto fetch = repository->fetchSeriesInstances(service, masterID, calendarID, false);
         instances = co_await std::move(fetch);
@@ -229,8 +225,7 @@ QCoro::Task<void> CalendarRepository::SeriesTrim::readOccurrences() {
 // Journals what the run is about to send, unless it was journaled with the
 // removal: the master's trimmed rule and a "delete" per exception, claimed
 // once saved.
-bool CalendarRepository::SeriesTrim::journalSeriesEnd() {
-    if (!live()) return false;
+bool CalendarRepository::SeriesTrim::journalSeriesEnd(Live) {
     if (instances) {
         const GoogleEventDateReaders readers = GoogleEventDateReaders::standard(TimeZone::current());
         cancelSet.unite(seriesExceptionIDs(instances->items.value_or(QList<GoogleEvent>()), *master, from,
@@ -319,10 +314,10 @@ bool CalendarRepository::SeriesTrim::recordDeletions(QHash<QString, QString>* ro
 
 // Exceptions go first: on Google they outlive a master that ends before
 // them. One whose row another sender has is not sent here.
-QCoro::Task<void> CalendarRepository::SeriesTrim::cancelOccurrence(QString googleID) {
+QCoro::Task<void> CalendarRepository::SeriesTrim::cancelOccurrence(Live, QString googleID) {
     called = false;
     failure = nullptr;
-    if (!live() || !journal->deletions.count(googleID)) co_return;
+    if (!journal->deletions.count(googleID)) co_return;
     called = true;
     const auto cancel = [&] { return service->deleteEvent(googleID, calendarID, sendUpdates); };
     auto call = callBetweenCrashPoints<Done>(repository, alive, "trim.beforeGoogle", "trim.afterGoogle",
@@ -330,8 +325,7 @@ QCoro::Task<void> CalendarRepository::SeriesTrim::cancelOccurrence(QString googl
     co_await std::move(call);
 }
 
-bool CalendarRepository::SeriesTrim::settleCancellation(const QString& googleID) {
-    if (!live()) return false;
+bool CalendarRepository::SeriesTrim::settleCancellation(Live, const QString& googleID) {
     if (!called) return true;
     if (failure) {
         qCCritical(writes::log()).noquote() << "truncateRecurringSeries: failed to cancel"
@@ -347,8 +341,7 @@ bool CalendarRepository::SeriesTrim::settleCancellation(const QString& googleID)
 }
 
 // Whether Google still has the series: a series gone has nothing to end.
-QCoro::Task<void> CalendarRepository::SeriesTrim::readMasterOnGoogle() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::SeriesTrim::readMasterOnGoogle(Live) {
     try {
         auto check = service->fetchEvent(masterID, calendarID);
         const GoogleEvent current = co_await std::move(check);
@@ -365,8 +358,7 @@ QCoro::Task<void> CalendarRepository::SeriesTrim::readMasterOnGoogle() {
 // The series gone on Google takes its exceptions with it: nothing is left
 // to send, and the master row stays as it was. A master row another sender
 // took over is not sent here either.
-bool CalendarRepository::SeriesTrim::masterStaysToSend() {
-    if (!live()) return false;
+bool CalendarRepository::SeriesTrim::masterStaysToSend(Live) {
     if (!gone) return journal->masterUpdate.has_value();
     QStringList rows;
     for (const auto& [googleID, claimed] : journal->deletions) rows.append(claimed.id());
@@ -389,9 +381,8 @@ bool CalendarRepository::SeriesTrim::masterStaysToSend() {
     return false;
 }
 
-QCoro::Task<void> CalendarRepository::SeriesTrim::sendMaster() {
+QCoro::Task<void> CalendarRepository::SeriesTrim::sendMaster(Live) {
     failure = nullptr;
-    if (!live()) co_return;
     const auto update = [&] { return service->updateEvent(master, sendUpdates, std::nullopt); };
     auto call = callBetweenCrashPoints<GoogleEvent>(repository, alive, "trim.beforeGoogle",
                                                     "trim.afterGoogle", update, &failure);
@@ -412,8 +403,7 @@ void CalendarRepository::SeriesTrim::settleDeletions() {
 }
 
 // Whether Google took the trimmed master; a refusal is settled here.
-bool CalendarRepository::SeriesTrim::masterTaken() {
-    if (!live()) return false;
+bool CalendarRepository::SeriesTrim::masterTaken(Live) {
     if (!failure) return true;
     settleRefusedMaster();
     return false;
@@ -481,8 +471,7 @@ void CalendarRepository::SeriesTrim::settleRefusedMaster() {
 
 // Google took the master: its answer is stored and the rows go. A row that
 // carries a calendar move of an edit too moves the master before it goes.
-QCoro::Task<void> CalendarRepository::SeriesTrim::settleTakenMaster() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::SeriesTrim::settleTakenMaster(Live) {
     const PendingMutationPayload sent = journal->masterUpdate->change().payload;
     if (!sent.targetCalendarRowID) {
         repository->completePendingMutation(*journal->masterUpdate, [&] {
@@ -500,8 +489,7 @@ QCoro::Task<void> CalendarRepository::SeriesTrim::settleTakenMaster() {
     co_await std::move(settle);
 }
 
-QCoro::Task<void> CalendarRepository::SeriesTrim::refreshSeries() {
-    if (!live()) co_return;
+QCoro::Task<void> CalendarRepository::SeriesTrim::refreshSeries(Live) {
     journal->masterUpdate.reset();
     auto refresh = repository->refreshRecurringSeriesAfterMutation(calendarID, from, account, masterID);
     co_await std::move(refresh);
@@ -516,31 +504,26 @@ QCoro::Task<void> CalendarRepository::truncateRecurringSeries(std::shared_ptr<Ev
     auto write = beginBackgroundWrite();
     SeriesTrim trim(this, std::move(event), from, std::move(sendUpdates), std::move(tombstonedIDs),
                     std::move(removedEvents), std::move(exceptionIDs), std::move(journal));
-    auto reading = trim.readMaster();
-    co_await std::move(reading);
-    if (!trim.takeMaster()) co_return;
+    auto reading = trim.step(&SeriesTrim::readMaster);
+    if (!co_await std::move(reading) || !trim.step(&SeriesTrim::takeMaster)) co_return;
     if (trim.cutsAtSeriesStart()) {
-        auto whole = trim.deleteWholeSeries();
+        auto whole = trim.step(&SeriesTrim::deleteWholeSeries);
         co_await std::move(whole);
         co_return;
     }
-    auto occurrences = trim.readOccurrences();
-    co_await std::move(occurrences);
-    if (!trim.journalSeriesEnd()) co_return;
+    auto occurrences = trim.step(&SeriesTrim::readOccurrences);
+    if (!co_await std::move(occurrences) || !trim.step(&SeriesTrim::journalSeriesEnd)) co_return;
     for (const QString& googleID : trim.cancelList) {
-        auto cancel = trim.cancelOccurrence(googleID);
-        co_await std::move(cancel);
-        if (!trim.settleCancellation(googleID)) co_return;
+        auto cancel = trim.step(&SeriesTrim::cancelOccurrence, googleID);
+        if (!co_await std::move(cancel) || !trim.step(&SeriesTrim::settleCancellation, googleID)) co_return;
     }
-    auto check = trim.readMasterOnGoogle();
-    co_await std::move(check);
-    if (!trim.masterStaysToSend()) co_return;
-    auto send = trim.sendMaster();
-    co_await std::move(send);
-    if (!trim.masterTaken()) co_return;
-    auto settle = trim.settleTakenMaster();
+    auto check = trim.step(&SeriesTrim::readMasterOnGoogle);
+    if (!co_await std::move(check) || !trim.step(&SeriesTrim::masterStaysToSend)) co_return;
+    auto send = trim.step(&SeriesTrim::sendMaster);
+    if (!co_await std::move(send) || !trim.step(&SeriesTrim::masterTaken)) co_return;
+    auto settle = trim.step(&SeriesTrim::settleTakenMaster);
     co_await std::move(settle);
-    auto refresh = trim.refreshSeries();
+    auto refresh = trim.step(&SeriesTrim::refreshSeries);
     co_await std::move(refresh);
 }
 

@@ -7,6 +7,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "OrvuCore/Preferences/AppError.h"
@@ -116,7 +117,109 @@ ApplicationLaunch::ApplicationLaunch(const QStringList& arguments, const WindowF
                                      ApplicationServices services)
     : m_arguments(arguments), m_windowFactory(windowFactory), m_services(std::move(services)) {}
 
-ApplicationLaunch::~ApplicationLaunch() = default;
+ApplicationLaunch::~ApplicationLaunch() {
+    closeWindows();
+    closeTray();
+    endServices();
+    closeStore();
+    endSyncManager();
+    closeSettingsAndDelegate();
+    endLaunchSetUp();
+    letGoOfSharedBasics();
+    closeApplicationObject();
+    m_storeLock.reset();
+}
+
+void ApplicationLaunch::closeWindows() {
+    m_background.reset();
+    m_windowsOnRequest.reset();
+    m_windows.reset();
+    if (std::exchange(m_intentHostsConnected, false)) disconnectAppIntentHosts();
+    m_context.reset();
+    m_responsivenessRecorder.reset();
+}
+
+void ApplicationLaunch::closeTray() {
+    m_panel.reset();
+    m_panelPomodoro.reset();
+    m_datedIcon = nullptr;
+    m_tray.reset();
+    m_statusItemPolicy.reset();
+}
+
+// The start-up goes first, and is gone to its readers from the start: a
+// reschedule still finishing at quit must not reach it. The timer and its
+// session log let go of the store's context, the publisher stops and the
+// focus sync ends (writing its state) before that context goes with it.
+void ApplicationLaunch::endServices() {
+    if (std::unique_ptr<ServiceStartup> startup = std::move(m_startup)) {
+        m_pomodoro->setModelContext(nullptr);
+        if (m_services.presencePublisher && m_focusSync->sync()) m_services.presencePublisher(nullptr);
+        m_focusSync->stop();
+        startup.reset();
+    }
+    m_settingsSync.reset();
+    m_automation.reset();
+    m_scripting.reset();
+    m_blockTaskActions.reset();
+    m_focusBlockCoordinator.reset();
+    m_blockNotifications.reset();
+    if (m_pomodoro && m_services.watchPomodoroRunning) m_services.watchPomodoroRunning(nullptr);
+    m_pomodoro.reset();
+    m_raycastBridge.reset();
+    m_systemFocus.reset();
+    m_doNotDisturb.reset();
+    m_focusHooks.reset();
+    m_focusSessionLog.reset();
+    m_focusPresenceSink.reset();
+    m_focusSync.reset();
+    m_focusWidgetExporter.reset();
+    m_menuBar.reset();
+    m_pomodoroAlerts.reset();
+    m_notifications.reset();
+}
+
+void ApplicationLaunch::closeStore() {
+    m_bootstrap.reset();
+    m_sources = {};
+}
+
+void ApplicationLaunch::endSyncManager() {
+    m_clockWatcher.reset();
+    m_zoneWatcher.reset();
+    m_wakeMonitor.reset();
+    if (m_dataMaintenance) m_delegate->setLauncherSyncController(nullptr);
+    m_dataMaintenance.reset();
+    m_syncManager.reset();
+}
+
+void ApplicationLaunch::closeSettingsAndDelegate() {
+    m_delegate.reset();
+    m_settings.reset();
+    m_motion.reset();
+    m_desktopMotion.reset();
+    m_desktopScheme = nullptr;
+    m_ownColorScheme.reset();
+}
+
+void ApplicationLaunch::endLaunchSetUp() {
+    m_keyMonitor.reset();
+}
+
+void ApplicationLaunch::letGoOfSharedBasics() {
+    m_center = nullptr;
+    m_defaults.reset();
+    m_clock.reset();
+}
+
+void ApplicationLaunch::closeApplicationObject() {
+    m_instance.reset();
+    m_formWheel.reset();
+    m_screenFit.reset();
+    m_quitter.reset();
+    m_application = nullptr;
+    m_ownApplication.reset();
+}
 
 int ApplicationLaunch::run() {
     if (const Ending ending = readCommandLine()) return *ending;
@@ -191,7 +294,7 @@ void ApplicationLaunch::fillDefaultParts() {
     }
     if (!delegate.startFocusPhase)
         delegate.startFocusPhase = [this] {
-            if (m_pomodoroService) startManualFocus(*m_pomodoroService);
+            if (m_pomodoro) startManualFocus(*m_pomodoro);
         };
 
     // The settings window's preferences and the desktop's dark mode.
@@ -436,7 +539,6 @@ void ApplicationLaunch::makeSyncManager() {
     m_dataMaintenance = std::make_unique<DataMaintenanceController>(DataMaintenanceController::Environment{
         m_clock, [] { return !NetworkMonitor::shared() || NetworkMonitor::shared()->isConnected(); }});
     m_delegate->setLauncherSyncController(m_dataMaintenance.get());
-    m_forgetLauncherController.work = [this] { m_delegate->setLauncherSyncController(nullptr); };
 }
 
 // The end of a suspend: the views' minute timers tick and the sync loop
@@ -569,10 +671,9 @@ void ApplicationLaunch::makeSettingsPanes() {
 
 // The intents' sign-in and focus slots, when the launch set-up asked for them.
 void ApplicationLaunch::connectIntentHosts() {
-    if (m_intentHostsWanted) connectAppIntentHosts(m_context->authentication, m_pomodoro.get());
-    m_disconnectIntentHosts.work = [wanted = m_intentHostsWanted] {
-        if (wanted) disconnectAppIntentHosts();
-    };
+    if (!m_intentHostsWanted) return;
+    connectAppIntentHosts(m_context->authentication, m_pomodoro.get());
+    m_intentHostsConnected = true;
 }
 
 // The windows. A background run (the login's autostart) makes them only when

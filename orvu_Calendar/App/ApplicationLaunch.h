@@ -55,9 +55,10 @@ class WindowScreenFit;
 // the launch set-up, the delegate, the sync manager, the store, every
 // service, the tray, the windows and the event loop. Each step keeps what the
 // later ones use in the members below, declared in the order the steps make
-// them, so that at the end each part goes before the parts it was made over.
-// A step that can end the run gives its exit status. Main thread only; made
-// and run once.
+// them. A step that can end the run gives its exit status. The end of the
+// run is a sequence of steps too (the destructor's): each part goes before
+// the parts it was made over, and while a part goes it is already null to
+// every reader. Main thread only; made and run once.
 class ApplicationLaunch {
 public:
     ApplicationLaunch(const QStringList& arguments, const WindowFactory& windowFactory,
@@ -72,14 +73,6 @@ public:
 private:
     // The exit status of a step that ended the run (none: the run goes on).
     using Ending = std::optional<int>;
-
-    // Work a step leaves for the end of the run, done when this member goes.
-    struct AtEnd {
-        std::function<void()> work;
-        ~AtEnd() {
-            if (work) work();
-        }
-    };
 
     Ending readCommandLine();
     Ending lockStore();
@@ -112,6 +105,17 @@ private:
     void connectIntentHosts();
     void makeWindows();
     int runEventLoop();
+
+    // The end of the run, in order.
+    void closeWindows();
+    void closeTray();
+    void endServices();
+    void closeStore();
+    void endSyncManager();
+    void closeSettingsAndDelegate();
+    void endLaunchSetUp();
+    void letGoOfSharedBasics();
+    void closeApplicationObject();
 
     // What the default parts call.
     void installKeyMonitor();
@@ -149,11 +153,9 @@ private:
     // keyring, Focus, autostart and synced settings.
     bool m_ordinaryRun = false;
 
-    // The launch set-up. m_pomodoroService is the pomodoro timer, null until
-    // it is made and again just before it goes; the set-up only asks for what
-    // follows the timer and the sign-in (the Raycast bridge, the tray's
-    // updates, the intents' hosts), which are made once those exist.
-    PomodoroService* m_pomodoroService = nullptr;
+    // The launch set-up. It only asks for what follows the timer and the
+    // sign-in (the Raycast bridge, the tray's updates, the intents' hosts),
+    // which are made once those exist.
     bool m_pomodoroStateChangesWanted = false;
     bool m_raycastBridgeWanted = false;
     bool m_intentHostsWanted = false;
@@ -171,7 +173,6 @@ private:
     // The sync manager, the data operations and the computer's wake, zone and clock.
     std::unique_ptr<SyncManager> m_syncManager;
     std::unique_ptr<DataMaintenanceController> m_dataMaintenance;
-    AtEnd m_forgetLauncherController;
     std::unique_ptr<SystemWakeMonitor> m_wakeMonitor;
     std::unique_ptr<SystemTimeZoneWatcher> m_zoneWatcher;
     std::unique_ptr<SystemClockWatcher> m_clockWatcher;
@@ -180,11 +181,7 @@ private:
     StoreContainerSources m_sources;
     std::unique_ptr<AppBootstrap> m_bootstrap;
 
-    // The services. m_startedServices and m_focusBlocks are the start-up and
-    // the focus blocks' coordinator, null until they are made and again just
-    // before they go.
-    ServiceStartup* m_startedServices = nullptr;
-    FocusBlockCoordinator* m_focusBlocks = nullptr;
+    // The services.
     std::unique_ptr<AppNotifications> m_notifications;
     std::unique_ptr<PomodoroNotificationAlerts> m_pomodoroAlerts;
     std::unique_ptr<MenuBarManager> m_menuBar;
@@ -197,19 +194,14 @@ private:
     std::unique_ptr<SystemFocusSwitch> m_systemFocus;
     std::unique_ptr<RaycastFocusBridge> m_raycastBridge;
     std::unique_ptr<PomodoroService> m_pomodoro;
-    AtEnd m_forgetPomodoro;
-    AtEnd m_unwatchPomodoro;
     std::unique_ptr<SystemFocusBlockNotificationCenter> m_blockNotifications;
     std::unique_ptr<FocusBlockCoordinator> m_focusBlockCoordinator;
-    AtEnd m_forgetFocusBlocks;
     std::unique_ptr<TaskChipActions> m_blockTaskActions;
     std::unique_ptr<OrvuScripting> m_scripting;
     IntentEventBuffer m_intentBuffer;
     std::unique_ptr<AutomationService> m_automation;
     std::unique_ptr<SettingsSyncLaunch> m_settingsSync;
     std::unique_ptr<ServiceStartup> m_startup;
-    AtEnd m_endFocusCloudSync;
-    AtEnd m_forgetStartedServices;
 
     // The tray.
     std::unique_ptr<StatusItemPolicy> m_statusItemPolicy;
@@ -221,7 +213,7 @@ private:
     // The windows.
     std::unique_ptr<ResponsivenessRecorder> m_responsivenessRecorder;
     std::unique_ptr<ApplicationContext> m_context;
-    AtEnd m_disconnectIntentHosts;
+    bool m_intentHostsConnected = false;
     std::unique_ptr<QObject> m_windows;
     NotificationCenter::Token m_windowsOnRequest;
     std::unique_ptr<SceneBackgroundMonitor> m_background;

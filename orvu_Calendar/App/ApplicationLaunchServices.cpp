@@ -95,7 +95,7 @@ void ApplicationLaunch::makeNotifications() {
                                                           m_sources.storePath,
                                                           m_demo,
                                                           [this] { m_delegate->bringMainWindowToFront(); },
-                                                          [this] { return m_startedServices; }};
+                                                          [this] { return m_startup.get(); }};
     // Travel times: the desktop's location service (asked only when travel
     // time needs it) and the map servers the user names.
     if (!m_demo) {
@@ -107,12 +107,12 @@ void ApplicationLaunch::makeNotifications() {
     }
     // The timer's buttons ("Start Break", "Start Focus", "Reset") come back through the calendar's responses.
     notificationEnvironment.pomodoroAction = [this](const QString& action) {
-        if (m_pomodoroService) m_pomodoroService->handleNotificationAction(action);
+        if (m_pomodoro) m_pomodoro->handleNotificationAction(action);
     };
     // The focus blocks' buttons ("Start", "Mark Done", "+15 min") reach the
     // coordinator (made later), which queues them until the store is open.
     notificationEnvironment.focusBlockAction = [this](const QString& action, const QString& eventID) {
-        if (m_focusBlocks) m_focusBlocks->handle(action, eventID);
+        if (m_focusBlockCoordinator) m_focusBlockCoordinator->handle(action, eventID);
     };
     m_notifications = std::make_unique<AppNotifications>(std::move(notificationEnvironment));
     m_notifications->fillHooks(m_services.startup, m_services.syncDelegate);
@@ -144,9 +144,9 @@ void ApplicationLaunch::makeMenuBarModel() {
     menuBarEnvironment.demoModeActive = m_demo;
     menuBarEnvironment.isApplicationActive = &isApplicationActive;
     menuBarEnvironment.pomodoro = [this]() -> std::optional<MenuBarPomodoroReading> {
-        if (!m_pomodoroService) return std::nullopt;
-        return MenuBarPomodoroReading{m_pomodoroService->isRunning(), m_pomodoroService->isBreak(),
-                                      m_pomodoroService->timeRemaining(), m_pomodoroService->phaseDuration()};
+        if (!m_pomodoro) return std::nullopt;
+        return MenuBarPomodoroReading{m_pomodoro->isRunning(), m_pomodoro->isBreak(),
+                                      m_pomodoro->timeRemaining(), m_pomodoro->phaseDuration()};
     };
     m_menuBar = std::make_unique<MenuBarManager>(std::move(menuBarEnvironment));
 }
@@ -161,7 +161,7 @@ void ApplicationLaunch::makeFocusWidgetsAndSync() {
     focusExportEnvironment.defaults = m_defaults;
     focusExportEnvironment.calendar = [] { return GregorianCalendar::current(); };
     focusExportEnvironment.running = [this](Date now) -> std::optional<WidgetFocusPayload::Running> {
-        return m_pomodoroService ? m_pomodoroService->widgetRunning(now) : std::nullopt;
+        return m_pomodoro ? m_pomodoro->widgetRunning(now) : std::nullopt;
     };
     m_focusWidgetExporter = std::make_unique<FocusWidgetExporter>(std::move(focusExportEnvironment));
     // The focus sessions' sync, made when an ordinary launch starts it with
@@ -196,7 +196,7 @@ void ApplicationLaunch::makeFocusWidgetsAndSync() {
 // The start-up's export of the focus widgets' file: over the open store and
 // the signed-in accounts.
 void ApplicationLaunch::scheduleFocusWidgetExport() {
-    if (m_startedServices) m_focusWidgetExporter->setContainer(m_startedServices->container());
+    if (m_startup) m_focusWidgetExporter->setContainer(m_startup->container());
     m_focusWidgetExporter->setConnectedAccounts(connectedAccounts(m_services.accounts));
     m_focusWidgetExporter->scheduleExport();
 }
@@ -232,7 +232,6 @@ void ApplicationLaunch::makePomodoro() {
     pomodoroEnvironment.requestWidgetExport = [this] { m_focusWidgetExporter->scheduleExport(); };
     m_pomodoro = std::make_unique<PomodoroService>(std::move(pomodoroEnvironment), *m_focusSessionLog);
     PomodoroService* pomodoro = m_pomodoro.get();
-    m_pomodoroService = pomodoro;
     if (m_raycastBridgeWanted) {
         // Made over the restored session, so a session still running sends
         // nothing; from here on every change of the timer's state reaches it.
@@ -243,12 +242,8 @@ void ApplicationLaunch::makePomodoro() {
         m_raycastBridge->prime();
         pomodoro->setRunningStateDidChange([bridge = m_raycastBridge.get()] { bridge->sync(); });
     }
-    m_forgetPomodoro.work = [this] { m_pomodoroService = nullptr; };
     if (m_services.watchPomodoroRunning)
         m_services.watchPomodoroRunning([pomodoro] { return pomodoro->pomodoroRunning(); });
-    m_unwatchPomodoro.work = [this] {
-        if (m_services.watchPomodoroRunning) m_services.watchPomodoroRunning(nullptr);
-    };
     if (m_pomodoroStateChangesWanted) {
         // The label counts down each second; the rest of the tray follows a published change.
         MenuBarManager* menuBar = m_menuBar.get();
@@ -276,8 +271,6 @@ void ApplicationLaunch::makeFocusBlocks() {
     m_focusBlockCoordinator =
         std::make_unique<FocusBlockCoordinator>(std::move(blocksEnvironment), *m_pomodoro);
     FocusBlockCoordinator* coordinator = m_focusBlockCoordinator.get();
-    m_focusBlocks = coordinator;
-    m_forgetFocusBlocks.work = [this] { m_focusBlocks = nullptr; };
     if (auto* gui = qobject_cast<QGuiApplication*>(m_application))
         QObject::connect(gui, &QGuiApplication::applicationStateChanged, coordinator,
                          [coordinator](Qt::ApplicationState state) {
@@ -391,18 +384,6 @@ void ApplicationLaunch::makeServiceStartup() {
     startupEnvironment.trace = m_services.trace;
     startupEnvironment.hooks = m_services.startup;
     m_startup = std::make_unique<ServiceStartup>(startupEnvironment);
-    m_startedServices = m_startup.get();
-    // The timer and its session log let go of the store's context, the
-    // publisher stops and the focus sync ends (writing its state) before that
-    // context goes with the services.
-    m_endFocusCloudSync.work = [this, stop = m_services.presencePublisher] {
-        m_pomodoro->setModelContext(nullptr);
-        if (stop && m_focusSync->sync()) stop(nullptr);
-        m_focusSync->stop();
-    };
-    // Gone before the services are: a reschedule still finishing at quit
-    // must not reach them.
-    m_forgetStartedServices.work = [this] { m_startedServices = nullptr; };
 }
 
 // The run's responsiveness recorder, on the monotonic time the performance

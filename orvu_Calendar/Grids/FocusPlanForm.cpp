@@ -20,6 +20,7 @@
 #include "OrvuUI/Theme/AccentButtonStyle.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanFormModel.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
+#include "orvu_Calendar/Shared/PopupColours.h"
 #include "orvu_Calendar/Shared/SettingsRows.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
@@ -97,7 +98,7 @@ void showTitle(QLineEdit* field, const QString& text) {
 // its list opens as wide as its longest entry, in the form's colours.
 class FormPicker : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit FormPicker(QWidget* parent) : QComboBox(parent) { PopupColours::takeColoursFromDropDown(this); }
 
     // The text the face shows at its width.
     QString shownText() const {
@@ -114,9 +115,7 @@ public:
                            4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) +
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 16;
         view()->setMinimumWidth(widest + extras);
-        giveWindowPalette(view()->window(), palette());
         QComboBox::showPopup();
-        giveWindowPalette(view()->window(), palette());
     }
 
 protected:

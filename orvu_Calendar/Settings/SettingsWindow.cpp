@@ -72,7 +72,8 @@ SettingsWindow::SettingsWindow(Environment environment, QWidget* parent)
     : QWidget(parent, Qt::Window), m_env(std::move(environment)) {
     setObjectName(QString::fromLatin1(kObjectName));
     setAttribute(Qt::WA_QuitOnClose, false);
-    PopupColours::follow();
+    // Its sheets, alerts and popups show in its colours.
+    PopupColours::shareColoursWithOwnWindows(this);
     m_systemIsDark = m_env.systemIsDark && m_env.systemIsDark();
     setFixedWidth(kContentWidth);
 
@@ -115,8 +116,6 @@ SettingsWindow::SettingsWindow(Environment environment, QWidget* parent)
     auto* closeKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+W")), this);
     closeKey->setObjectName(QStringLiteral("settingsCloseShortcut"));
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
-    // The windows the panes open, each time one shows (QEvent::Show).
-    QCoreApplication::instance()->installEventFilter(this);
 }
 
 SettingsWindow::~SettingsWindow() = default;
@@ -129,25 +128,6 @@ void SettingsWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
-    auto* shown = static_cast<QWidget*>(watched);
-    if (!shown->isWindow() || shown == this) return false;
-    // Qt's own menus and lists take the window's colours through PopupColours.
-    if (PopupColours::isQtPopup(shown)) return false;
-    QWidget* opener = shown->parentWidget();
-    if (!opener || (opener != this && !isAncestorOf(opener))) return false;
-    // A popup of its own always takes its opener's colours; a sheet or
-    // alert unless it chose its own.
-    const bool popup = shown->windowType() == Qt::Popup;
-    if (!popup && shown->testAttribute(Qt::WA_SetPalette)) return false;
-    if (popup)
-        giveWindowPalette(shown, opener->palette());
-    else if (shown->palette() != opener->palette())
-        shown->setPalette(opener->palette());
-    return false;
 }
 
 AppTheme SettingsWindow::windowTheme(const UserDefaults* defaults, bool systemIsDark) {

@@ -91,7 +91,6 @@ public:
     static AppTheme windowTheme(const UserDefaults* defaults, bool systemIsDark);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QtCore/QObject>
 
+class QComboBox;
 class QWidget;
 
 namespace orvu {
@@ -19,11 +20,23 @@ namespace orvu {
 // a change of that window's colours (a live switch of the appearance, the
 // desktop's scheme followed) reaches it too. Windows of their own kind that
 // are popups too (the tray's panel, the event popovers) keep their colours
-// and are openers themselves. Main thread only.
+// and are openers themselves.
+//
+// Two choices a window or a control makes here, and nowhere else:
+// - shareColoursWithOwnWindows(window): the windows it opens itself (its
+//   sheets, alerts and popups of its own, each with it or a widget of it as
+//   parent) show in its colours too; a sheet or alert that chose colours of
+//   its own keeps them.
+// - takeColoursFromDropDown(dropDown): the drop-down's list shows in the
+//   drop-down's colours (a form of colours of its own inside its window)
+//   instead of its window's.
+// Main thread only.
 class PopupColours : public QObject {
     Q_OBJECT
 public:
     static void follow();
+    static void shareColoursWithOwnWindows(QWidget* window);
+    static void takeColoursFromDropDown(QComboBox* dropDown);
 
     // Whether `widget` is a popup window of Qt's own kinds named above.
     static bool isQtPopup(const QWidget* widget);
@@ -38,6 +51,7 @@ public:
 private:
     explicit PopupColours(QObject* parent);
     static void colour(QWidget* popup, const QWidget* opener);
+    static void colourOwnWindow(QWidget* shown);
 };
 
 }  // namespace orvu

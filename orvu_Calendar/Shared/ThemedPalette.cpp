@@ -4,8 +4,7 @@
 
 namespace orvu {
 
-void giveWindowPalette(QWidget* window, const QPalette& palette) {
-    if (!window) return;
+QPalette withEveryRoleSet(const QPalette& palette) {
     QPalette colours = palette;
     for (int group = 0; group < QPalette::NColorGroups; ++group)
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
@@ -13,6 +12,12 @@ void giveWindowPalette(QWidget* window, const QPalette& palette) {
             const auto r = static_cast<QPalette::ColorRole>(role);
             colours.setBrush(g, r, palette.brush(g, r));
         }
+    return colours;
+}
+
+void giveWindowPalette(QWidget* window, const QPalette& palette) {
+    if (!window) return;
+    const QPalette colours = withEveryRoleSet(palette);
     window->setPalette(colours);
     for (QWidget* inner : window->findChildren<QWidget*>()) inner->setPalette(colours);
 }

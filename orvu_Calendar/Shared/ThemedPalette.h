@@ -15,4 +15,8 @@ namespace orvu {
 // desktop's own menu colours.
 void giveWindowPalette(QWidget* window, const QPalette& palette);
 
+// `palette` with each of its roles set explicitly, so that a window given it
+// takes all of them rather than only those set where it came from.
+QPalette withEveryRoleSet(const QPalette& palette);
+
 }  // namespace orvu

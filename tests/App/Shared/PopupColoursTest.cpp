@@ -198,5 +198,58 @@ TEST_F(PopupColoursTest, AWindowWithoutColoursOfItsOwnLeavesItsPopupsAlone) {
     EXPECT_EQ(own.palette().color(QPalette::Base), QColor(0x20, 0x40, 0x20));
 }
 
+// A form with colours of its own inside a window: the drop-down that asked
+// for it opens its list in the form's colours, its neighbour in the
+// window's, through a switch of the window's colours too.
+TEST_F(PopupColoursTest, ADropDownThatAskedOpensItsListInItsOwnColours) {
+    auto* form = new QWidget(&window);
+    form->setPalette(
+        themedPalette(form->palette(), theme(ColorScheme::dark), theme(ColorScheme::dark).palette.canvas));
+    auto* picker = new QComboBox(form);
+    picker->addItems({QStringLiteral("Work"), QStringLiteral("Home")});
+    PopupColours::takeColoursFromDropDown(picker);
+    window.layout()->addWidget(form);
+    form->show();
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark, ColorScheme::light}) {
+        colourWindow(scheme);
+        for (QComboBox* dropDown : {picker, combo}) {
+            const bool own = dropDown == picker;
+            const std::string where = std::string(own ? "the form's picker" : "the window's drop-down") +
+                                      (scheme == ColorScheme::dark ? ", dark window" : ", light window");
+            dropDown->showPopup();
+            QWidget* list = dropDown->view()->window();
+            ASSERT_TRUE(test::spinUntil([list] { return list->isVisible(); })) << where;
+            const bool dark = own || scheme == ColorScheme::dark;
+            EXPECT_EQ(painted(*list).background < 0.35, dark) << where << ": " << painted(*list).background;
+            dropDown->hidePopup();
+        }
+    }
+}
+
+// A window that shares its colours: a sheet it opens and a popup of its own
+// show in them, a sheet that chose its own keeps them, and another window's
+// sheet is left alone.
+TEST_F(PopupColoursTest, AWindowThatSharesItsColoursGivesThemToTheWindowsItOpens) {
+    colourWindow(ColorScheme::dark);
+    PopupColours::shareColoursWithOwnWindows(&window);
+    QWidget sheet(button, Qt::Sheet);
+    QWidget own(button, Qt::Popup);
+    QWidget chosen(&window, Qt::Dialog);
+    QPalette mine = chosen.palette();
+    mine.setColor(QPalette::Window, QColor(0x20, 0x40, 0x20));
+    chosen.setPalette(mine);
+    QWidget other;
+    QWidget otherSheet(&other, Qt::Sheet);
+    for (QWidget* shown : {&sheet, &own, &chosen, &otherSheet}) {
+        shown->resize(120, 80);
+        shown->show();
+        ASSERT_TRUE(test::spinUntil([shown] { return shown->isVisible(); }));
+    }
+    EXPECT_EQ(sheet.palette().color(QPalette::Window), window.palette().color(QPalette::Window));
+    EXPECT_EQ(own.palette().color(QPalette::Window), window.palette().color(QPalette::Window));
+    EXPECT_EQ(chosen.palette().color(QPalette::Window), QColor(0x20, 0x40, 0x20));
+    EXPECT_NE(otherSheet.palette().color(QPalette::Window), window.palette().color(QPalette::Window));
+}
+
 }  // namespace
 }  // namespace orvu
