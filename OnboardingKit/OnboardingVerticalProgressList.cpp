@@ -1,6 +1,7 @@
 #include "OnboardingKit/OnboardingVerticalProgressList.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <cmath>
@@ -29,22 +30,26 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_color);
-        if (m_connector)
-            painter.drawRect(QRectF((m_size - m_lineWidth) / 2, m_size / 2, m_lineWidth, height()));
+        // The number is cut out of the circle (and of the line behind it), as
+        // a filled numbered symbol is, so whatever lies behind the list shows
+        // through it.
         const QRectF circle(0, 0, m_size, m_size);
-        painter.drawEllipse(circle);
-        // The number knocked out of the circle, as a filled numbered symbol is.
+        QPainterPath shape;
+        shape.addEllipse(circle);
+        if (m_connector) {
+            QPainterPath line;
+            line.addRect(QRectF((m_size - m_lineWidth) / 2, m_size / 2, m_lineWidth, height()));
+            shape = shape.united(line);
+        }
         QFont numberFont = font();
         numberFont.setBold(true);
         numberFont.setPixelSize(std::max(1, int(m_size * 0.55)));
-        painter.setFont(numberFont);
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-        painter.setPen(Qt::black);
-        painter.drawText(circle, Qt::AlignCenter, QString::number(m_number));
+        QPainterPath number;
+        number.addText(QPointF(0, 0), numberFont, QString::number(m_number));
+        number.translate(circle.center() - number.boundingRect().center());
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(shape.subtracted(number), m_color);
     }
 
 private:

@@ -55,6 +55,8 @@ public:
     QColor titleColor(qint64 index) const;
     bool drawsConnector(qint64 index) const;
     QLabel* titleLabel(qint64 index) const { return m_titles[index]; }
+    // Step i's circle column: the circle in its top `circleSize` square.
+    QWidget* circleView(qint64 index) const { return m_circles[index]; }
 
 protected:
     bool event(QEvent* event) override;

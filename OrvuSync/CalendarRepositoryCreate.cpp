@@ -124,7 +124,7 @@ QCoro::Task<bool> addNewMeeting(CalendarRepository* repository, Lifetime::Watch 
     }
     if (!alive || event->isDeleted()) co_return false;
     if (!meeting) {
-        const QString reason = writes::description(failure);
+        const QString reason = writes::description(failure, label);
         repository->setLastSyncError(AppError::sync(label + QStringLiteral(" create failed: ") + reason));
         repository->postEventActionFailure(event->title(), QStringLiteral("Couldn't create ") + label +
                                                                QStringLiteral(" meeting: ") + reason);

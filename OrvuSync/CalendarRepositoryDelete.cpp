@@ -400,8 +400,8 @@ QCoro::Task<void> CalendarRepository::deleteEventMeetings(DeletedEvent deleted) 
                 if (!alive) co_return;
                 qCCritical(writes::log()).noquote()
                     << QStringLiteral("Zoom delete failed error=%1").arg(logSummary(failure));
-                setLastSyncError(
-                    AppError::sync(QStringLiteral("Zoom delete failed: ") + writes::description(failure)));
+                setLastSyncError(AppError::sync(QStringLiteral("Zoom delete failed: ") +
+                                                writes::description(failure, QStringLiteral("Zoom"))));
             }
         }
         if (!alive) co_return;
@@ -420,7 +420,8 @@ QCoro::Task<void> CalendarRepository::deleteEventMeetings(DeletedEvent deleted) 
                 qCCritical(writes::log()).noquote()
                     << QStringLiteral("Teams delete failed error=%1").arg(logSummary(failure));
                 setLastSyncError(
-                    AppError::sync(QStringLiteral("Teams delete failed: ") + writes::description(failure)));
+                    AppError::sync(QStringLiteral("Teams delete failed: ") +
+                                   writes::description(failure, QStringLiteral("Microsoft Teams"))));
             }
         }
     }

@@ -15,6 +15,7 @@
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/AccountProvider.h"
@@ -183,10 +184,11 @@ AppError CalendarRepository::appError(std::exception_ptr error) {
         return appError;
     } catch (const HttpTransportError& transportError) {
         return AppError::network(transportError);
-    } catch (const std::exception& other) {
-        return AppError::sync(QString::fromUtf8(other.what()));
     } catch (...) {
-        return AppError::sync(QStringLiteral("Unknown error"));
+        // Another error's own text (a path, a store's message) is for the
+        // log, which its callers fill from the error itself.
+        return AppError::sync(
+            localized("OrvuSync", QStringLiteral("Orvu couldn't finish the sync on this computer.")));
     }
 }
 

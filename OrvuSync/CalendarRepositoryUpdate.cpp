@@ -89,7 +89,7 @@ QCoro::Task<void> keepMeetingsInStep(CalendarRepository* repository, Lifetime::W
                 // Zoom took the change without sending the meeting back.
                 event->setZoomLastSyncedAt(repository->clock()->now());
             } else {
-                const QString reason = writes::description(failure);
+                const QString reason = writes::description(failure, QStringLiteral("Zoom"));
                 repository->setLastSyncError(AppError::sync(QStringLiteral("Zoom update failed: ") + reason));
                 repository->postEventActionFailure(event->title(),
                                                    QStringLiteral("Couldn't sync Zoom meeting: ") + reason);
@@ -141,7 +141,7 @@ QCoro::Task<void> keepMeetingsInStep(CalendarRepository* repository, Lifetime::W
             auto patch = repository->patchConferenceLink(event, account);
             co_await std::move(patch);
         } else {
-            const QString reason = writes::description(failure);
+            const QString reason = writes::description(failure, teamsName);
             repository->setLastSyncError(AppError::sync(QStringLiteral("Teams update failed: ") + reason));
             repository->postEventActionFailure(event->title(),
                                                QStringLiteral("Couldn't sync Teams meeting: ") + reason);

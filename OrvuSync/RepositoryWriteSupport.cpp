@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuCore/Preferences/LogSummary.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Net/HttpTransport.h"
+#include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuPersistence/PersistenceError.h"
 #include "OrvuSync/AccountProvider.h"
 #include "OrvuSync/ConferenceLinkPattern.h"
 #include "OrvuSync/GoogleEventDateReaders.h"
@@ -44,21 +47,53 @@ QString quoted(const QString& text) {
     return u'"' + text + u'"';
 }
 
-QString description(std::exception_ptr error) {
+namespace {
+
+QString userText(const char* english) {
+    return localized("OrvuSync", QString::fromUtf8(english));
+}
+
+QString sentence(const std::exception_ptr& error, const QString& service) {
     try {
         std::rethrow_exception(error);
     } catch (const AppError& appError) {
-        // A call refused before it left names its endpoint and reason, for the log alone.
-        if (appError.isRefusal())
-            return QStringLiteral(
-                "Orvu didn't send it, as the server set for Google may not receive this "
-                "account's sign-in.");
-        return appError.message();
-    } catch (const std::exception& other) {
-        return QString::fromUtf8(other.what());
+        // A sync error thrown on the way names this program's own step.
+        if (appError.kind() == AppError::Case::sync) return userText("Something went wrong. Try again.");
+        return appError.userSentence(service);
+    } catch (const HttpTransportError& transportError) {
+        return AppError::network(transportError).userSentence(service);
+    } catch (const PersistenceError&) {
+        return userText("Orvu couldn't save the change on this computer.");
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return userText("Something went wrong. Try again.");
     }
+}
+
+// The codes behind a failure: never its message, which may hold what the
+// user wrote or Google answered.
+QString details(const std::exception_ptr& error) {
+    QString text = logSummary(error);
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError& appError) {
+        if (appError.kind() == AppError::Case::api && !appError.isRefusal())
+            text += QStringLiteral(" status ") + QString::number(appError.statusCode());
+        if (appError.kind() == AppError::Case::network)
+            text += QStringLiteral(" code ") + QString::number(appError.networkFailure().code);
+    } catch (const PersistenceError& storeError) {
+        text += QStringLiteral(" ") + storeError.domain() + QStringLiteral(" code ") +
+                QString::number(storeError.code());
+    } catch (...) {
+    }
+    return text;
+}
+
+}  // namespace
+
+QString description(std::exception_ptr error, const QString& service) {
+    if (!error) return userText("Something went wrong. Try again.");
+    qCWarning(log()).noquote() << "Write failed:" << details(error);
+    return sentence(error, service);
 }
 
 std::optional<QStringList> patchedFields(const PendingChange& change) {

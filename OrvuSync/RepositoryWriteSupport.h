@@ -30,10 +30,14 @@ bool isSendingAccount(const QString& account, const AccountProvider* provider);
 // A title or name between straight double quotes, as the user messages show it.
 QString quoted(const QString& text);
 
-// What a failure says to the user: an AppError's message (for a call
-// refused before it was sent, a sentence in place of the endpoint and
-// reason it logs), another error's text.
-QString description(std::exception_ptr error);
+// What a failure says to the user: one translated sentence for its kind (no
+// connection, no answer in time, sign-in needed, refused, not found, changed
+// elsewhere, too many requests, the service's trouble, an unreadable answer,
+// a call refused before it was sent, the store could not save, anything
+// else), never the error's own text, status, path or host. `service` names
+// the one the call went to ("Zoom" for a meeting's). The failure's codes go
+// to the write log as a warning.
+QString description(std::exception_ptr error, const QString& service = QStringLiteral("Google"));
 
 // A failure after which Google may have done the write: no answer came
 // (a time-out or a lost connection).

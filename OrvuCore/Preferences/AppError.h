@@ -1,14 +1,13 @@
 #pragma once
 
-#include "OrvuFoundation/Net/HttpTransport.h"
-
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
-
 #include <exception>
 #include <memory>
 #include <optional>
 #include <variant>
+
+#include "OrvuFoundation/Net/HttpTransport.h"
 
 namespace orvu {
 
@@ -62,6 +61,14 @@ public:
 
     // The user-facing message, looked up in the translations on every call.
     QString errorDescription() const;
+    // What a window shows of it: one translated sentence for its kind (no
+    // connection, no answer in time, sign-in needed, refused, not found,
+    // changed elsewhere, too many requests, the service's trouble, an
+    // unreadable answer, a call refused before it was sent), never the
+    // transport's text, the service's message, a status, path or host. A
+    // `sync` error is worded by this program's code and reads as its
+    // `errorDescription`. `service` names the one the call went to.
+    QString userSentence(const QString& service = QStringLiteral("Google")) const;
     std::optional<QString> recoverySuggestion() const;
     bool needsReauthorization() const;
     // Made by refusal(): the message may be logged.

@@ -199,6 +199,21 @@ void MainWindowScene::makeWindow() {
     }
     AccountConnectFlow* connectFlow = m_connectFlow.get();
     environment.hooks.connectAccount = [connectFlow] { connectFlow->connectAccount(); };
+    // The reconnect banner's sign-in is the connect flow's, with its
+    // waiting dialog; its outcome is the flow's to say.
+    if (m_context.authentication && !m_context.demoModeEnabled) {
+        environment.hooks.reconnectAccount =
+            [flow = QPointer<AccountConnectFlow>(connectFlow)](std::function<void()> finished) {
+                if (!flow) return finished();
+                auto once = std::make_shared<QMetaObject::Connection>();
+                *once = QObject::connect(flow, &AccountConnectFlow::finished, flow,
+                                         [once, finished = std::move(finished)] {
+                                             QObject::disconnect(*once);
+                                             finished();
+                                         });
+                flow->connectAccount();
+            };
+    }
     if (m_context.meetingSignIns) {
         environment.hooks.connectZoom = m_context.meetingSignIns->connectZoom();
         environment.hooks.connectMicrosoft = m_context.meetingSignIns->connectMicrosoft();

@@ -1,10 +1,10 @@
 #include "orvu_Calendar/Grids/FocusDragHint.h"
 
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <cmath>
 
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
+#include "orvu_Calendar/Shared/GlassSurface.h"
 
 namespace orvu {
 namespace {
@@ -59,14 +59,8 @@ void FocusDragHint::update() {
 
 void FocusDragHint::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QColor fill = m_theme.palette.surfaceElevated;
-    fill.setAlphaF(0.92);
-    QColor outline = m_theme.palette.border;
-    painter.setPen(QPen(outline, 1));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
+    paintGlassSurface(painter, GlassSurface::capsule(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)),
+                      GlassSurface::regular(), m_theme.palette);
     painter.setPen(m_theme.palette.textPrimary);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, hintText());

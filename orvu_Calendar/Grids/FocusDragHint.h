@@ -12,8 +12,8 @@ class FocusPlanModel;
 
 // "Drag across days to plan Focus" beside the pointer over a grid, while the
 // planning mode is on, before its first drag, with no form open and the
-// pointer over the grid. A capsule at its natural size laid over its parent
-// (the grid), passing every mouse event through.
+// pointer over the grid. A regular glass capsule at its natural size laid
+// over its parent (the grid), passing every mouse event through.
 //
 // Main thread only; the plan is held weakly.
 class FocusDragHint : public QWidget {

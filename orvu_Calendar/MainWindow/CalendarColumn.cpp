@@ -31,6 +31,8 @@ CalendarColumn::CalendarColumn(Environment environment, MainWindowModel& model, 
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
+    if (m_env.makeConnectivityBanners)
+        if (QWidget* banners = m_env.makeConnectivityBanners(this)) m_layout->addWidget(banners);
     if (m_env.makeDateHeader) {
         m_header = m_env.makeDateHeader(this);
         if (m_header) m_layout->addWidget(m_header);

@@ -50,6 +50,8 @@ public:
         std::shared_ptr<UserDefaults> defaults;
         std::function<QStringList()> accounts;
         GregorianCalendar calendar;
+        // The offline and rate-limit strips above the header (none: no strips).
+        std::function<QWidget*(QWidget* parent)> makeConnectivityBanners;
         // The date header of week and month mode (none: no header).
         std::function<QWidget*(QWidget* parent)> makeDateHeader;
         // The status overlay drawn over the calendar, which places itself

@@ -9,11 +9,12 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
+#include "OrvuCore/Preferences/GrantedScopeStore.h"
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/MainWindow/BusyIndicator.h"
-#include "orvu_Calendar/MainWindow/GlassSurface.h"
+#include "orvu_Calendar/Shared/GlassSurface.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/SyncBanners.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
@@ -128,10 +129,7 @@ CalendarStatusOverlay::CalendarStatusOverlay(Sources sources, std::function<void
     m_layout->setSpacing(kSpacing);
     m_layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    if (!m_sources.demoModeActive && m_sources.makeScopeReconnectBanner) {
-        m_scopeReconnect = m_sources.makeScopeReconnectBanner(this);
-        if (m_scopeReconnect) m_layout->addWidget(m_scopeReconnect, 0, Qt::AlignHCenter);
-    }
+    buildScopeReconnectBanner();
     m_syncFailed = new CalendarStatusPill(QStringLiteral("exclamationmark.triangle"), kSystemRed, 1,
                                           m_sources.clock, this);
     m_syncFailed->setText(tr("Sync failed"));
@@ -167,10 +165,34 @@ CalendarStatusOverlay::CalendarStatusOverlay(Sources sources, std::function<void
                 if (self) self->refresh();
             });
     }
+    if (m_sources.notifications && m_scopeReconnect) {
+        // A sign-in or a refused call changes what the accounts granted.
+        QPointer<CalendarStatusOverlay> self(this);
+        m_scopeChanges = m_sources.notifications->addObserver(
+            QString::fromLatin1(GrantedScopeStore::didChangeNotification), [self](const Notification&) {
+                if (self) self->buildScopeReconnectBanner();
+            });
+    }
     if (NetworkMonitor* network = m_sources.network)
         connect(network, &NetworkMonitor::isConnectedChanged, this, &CalendarStatusOverlay::refresh);
     if (calendarArea) calendarArea->installEventFilter(this);
     refresh();
+}
+
+void CalendarStatusOverlay::buildScopeReconnectBanner() {
+    if (m_sources.demoModeActive || !m_sources.makeScopeReconnectBanner) return;
+    // The old banner may be the one whose reconnect has just ended.
+    if (m_scopeReconnect) {
+        m_scopeReconnect->hide();
+        m_scopeReconnect->deleteLater();
+        m_layout->removeWidget(m_scopeReconnect);
+    }
+    m_scopeReconnect = m_sources.makeScopeReconnectBanner(this);
+    if (m_scopeReconnect) {
+        if (m_theme) m_scopeReconnect->setTheme(*m_theme);
+        m_layout->insertWidget(0, m_scopeReconnect, 0, Qt::AlignHCenter);
+    }
+    place();
 }
 
 void CalendarStatusOverlay::setActionErrorMessage(const std::optional<QString>& message) {
@@ -192,6 +214,8 @@ void CalendarStatusOverlay::setTheme(const AppTheme& theme) {
     for (CalendarStatusPill* pill :
          {m_syncFailed, m_actionError, m_offline, m_waitingChanges, m_loadingHistory})
         pill->setTheme(theme);
+    m_theme = theme;
+    if (m_scopeReconnect) m_scopeReconnect->setTheme(theme);
 }
 
 void CalendarStatusOverlay::stopCountingWaitingChanges() {
@@ -204,7 +228,7 @@ void CalendarStatusOverlay::refresh() {
     SyncManager* sync = m_sources.syncManager;
     const bool syncFailed =
         !m_sources.demoModeActive && connected && sync && sync->lastSyncError().has_value();
-    m_syncFailed->setToolTip(syncFailed ? sync->lastSyncError()->errorDescription() : QString());
+    m_syncFailed->setToolTip(syncFailed ? sync->lastSyncError()->userSentence() : QString());
     m_syncFailed->setVisible(syncFailed);
     if (m_actionErrorMessage) m_actionError->setText(*m_actionErrorMessage);
     m_actionError->setVisible(m_actionErrorMessage.has_value());

@@ -87,7 +87,8 @@ public:
         // Turns the loading spinner.
         std::shared_ptr<Clock> clock;
         // Builds the scope-reconnect banner; empty: no banner. Never called
-        // in demo mode.
+        // in demo mode. Called again, for a new banner, whenever the granted
+        // scopes change ("orvu.grantedScopesDidChange" on `notifications`).
         std::function<ScopeReconnectBanner*(QWidget* parent)> makeScopeReconnectBanner;
         // How many changes wait for Google (CalendarRepository::waitingChangeCount);
         // read again on every store change posted to `notifications` and at
@@ -122,6 +123,7 @@ protected:
 
 private:
     void refresh();
+    void buildScopeReconnectBanner();
     void place();
     void anchor();
 
@@ -136,6 +138,9 @@ private:
     CalendarStatusPill* m_waitingChanges = nullptr;
     CalendarStatusPill* m_loadingHistory = nullptr;
     NotificationCenter::Token m_storeChanges;
+    NotificationCenter::Token m_scopeChanges;
+    // The window's theme, for a reconnect banner made anew (none: not given yet).
+    std::optional<AppTheme> m_theme;
 };
 
 }  // namespace orvu

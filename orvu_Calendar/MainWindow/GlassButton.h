@@ -3,7 +3,7 @@
 #include <QtWidgets/QAbstractButton>
 
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/MainWindow/GlassSurface.h"
+#include "orvu_Calendar/Shared/GlassSurface.h"
 
 namespace orvu {
 

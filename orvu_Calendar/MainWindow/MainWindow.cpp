@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
+#include "OrvuCore/Preferences/GrantedScopeStore.h"
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuCore/Preferences/RespondedInvitationsStore.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
@@ -22,6 +23,7 @@
 #include "OrvuSync/SyncManager.h"
 #include "OrvuUI/Theme/ThemeEnvironment.h"
 #include "orvu_Calendar/Accounts/MeetingAccountLinks.h"
+#include "orvu_Calendar/Accounts/OAuthConfiguration.h"
 #include "orvu_Calendar/Contacts/Local/LocalContactsProvider.h"
 #include "orvu_Calendar/Editor/EditorRepeatSection.h"
 #include "orvu_Calendar/Focus/FocusBlockCoordinator.h"
@@ -31,6 +33,7 @@
 #include "orvu_Calendar/Inspector/Shell/EventInspectorPane.h"
 #include "orvu_Calendar/MainWindow/BlockSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/CalendarColumn.h"
+#include "orvu_Calendar/MainWindow/CalendarConnectivityBanners.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
 #include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
 #include "orvu_Calendar/MainWindow/CalendarStatusOverlay.h"
@@ -81,6 +84,7 @@
 #include "orvu_Calendar/Shared/MainWindowBlocking.h"
 #include "orvu_Calendar/Shared/MeetingJoinAction.h"
 #include "orvu_Calendar/Shared/PopupColours.h"
+#include "orvu_Calendar/Shared/SyncBanners.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarListSidebar.h"
 #include "orvu_Calendar/Sidebars/Invitations/InvitationsPane.h"
@@ -333,6 +337,9 @@ void MainWindow::setTheme(const AppTheme& theme) {
     setAutoFillBackground(true);
     if (m_content) m_content->setTheme(theme);
     if (m_dateHeader) m_dateHeader->setTheme(theme);
+    if (m_connectivityBanners) m_connectivityBanners->setTheme(theme);
+    if (m_statusOverlay) m_statusOverlay->setTheme(theme);
+    if (m_about) m_about->refreshLook();
     if (m_overlays) m_overlays->setTheme(theme);
     if (m_popovers) m_popovers->setTheme(theme);
     if (m_toolbarBridge) m_toolbarBridge->setTypography(theme.typography);
@@ -715,6 +722,12 @@ void MainWindow::makeCalendarColumn() {
         m_dateHeader->setTheme(m_theme->theme());
         return m_dateHeader;
     };
+    column.makeConnectivityBanners = [this](QWidget* parent) -> QWidget* {
+        m_connectivityBanners =
+            new CalendarConnectivityBanners(m_env.syncManager, NetworkMonitor::shared(), m_env.clock, parent);
+        m_connectivityBanners->setTheme(m_theme->theme());
+        return m_connectivityBanners;
+    };
     column.makeStatusOverlay = [this](QWidget* parent) -> QWidget* {
         CalendarStatusOverlay::Sources sources;
         sources.syncManager = m_env.syncManager;
@@ -722,6 +735,14 @@ void MainWindow::makeCalendarColumn() {
         sources.demoModeActive = m_env.demoModeActive;
         sources.clock = m_env.clock;
         sources.notifications = m_notifications;
+        if (const auto reconnect = m_env.hooks.reconnectAccount) {
+            sources.makeScopeReconnectBanner = [this, reconnect](QWidget* parent) {
+                auto store = std::make_shared<GrantedScopeStore>(m_env.defaults, m_notifications);
+                return new ScopeReconnectBanner(m_env.accounts ? m_env.accounts() : QStringList(),
+                                                OAuthConfiguration::googleScope(), false, std::move(store),
+                                                reconnect, parent);
+            };
+        }
         sources.waitingChangeCount = [this]() -> qint64 {
             const std::shared_ptr<CalendarRepository> repository = m_model ? m_model->repository() : nullptr;
             return repository ? repository->waitingChangeCount() : 0;
@@ -729,6 +750,7 @@ void MainWindow::makeCalendarColumn() {
         m_statusOverlay = new CalendarStatusOverlay(
             std::move(sources), [this] { dismissActionError(); }, parent);
         m_statusOverlay->followActionError(*m_model);
+        m_statusOverlay->setTheme(m_theme->theme());
         return m_statusOverlay;
     };
     m_column = new CalendarColumn(std::move(column), *m_model, m_content);

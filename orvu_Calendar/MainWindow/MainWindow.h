@@ -41,6 +41,7 @@ class FocusSessionLog;
 class WindowOpener;
 class ResponsivenessRecorder;
 class CalendarColumn;
+class CalendarConnectivityBanners;
 class ContactsService;
 class LocalContactsProvider;
 struct AttendeePhotoSources;
@@ -153,6 +154,10 @@ public:
         std::function<bool()> openDesktopWidgets;
         // The connect-account button of the left sidebar (absent: it does nothing).
         std::function<void()> connectAccount;
+        // Runs the Google sign-in again for the accounts that lack a scope
+        // Orvu needs, and calls `finished` once it is over, whatever its
+        // outcome (absent: the calendar shows no reconnect banner).
+        std::function<void(std::function<void()> finished)> reconnectAccount;
         // The editor's Zoom and Microsoft sign-ins for a Google account
         // (absent: not configured, so the editor's Connect is off).
         std::function<QCoro::Task<void>(QString googleAccount)> connectZoom;
@@ -292,6 +297,8 @@ public:
     CalendarListSidebar* calendarListSidebar() const { return m_calendarList; }
     InvitationsPane* invitationsPane() const { return m_invitations; }
     CalendarStatusOverlay* statusOverlay() const { return m_statusOverlay; }
+    // The offline and rate-limit strips at the top of the calendar column.
+    CalendarConnectivityBanners* connectivityBanners() const { return m_connectivityBanners; }
     EventConfirmationDialogs* confirmationDialogs() const { return m_dialogs; }
     MainWindowBlocking* blocking() const { return m_blocking.get(); }
     BlockSheetPresenter* blockSheet() const { return m_blockSheet; }
@@ -448,6 +455,7 @@ private:
     InvitationsPane* m_invitations = nullptr;
     RightSidebarContentModifier* m_rightSidebar = nullptr;
     CalendarStatusOverlay* m_statusOverlay = nullptr;
+    CalendarConnectivityBanners* m_connectivityBanners = nullptr;
     WindowCloseInterceptor* m_closeInterceptor = nullptr;
     QuitGuard* m_quitGuard = nullptr;
     std::unique_ptr<WindowOpener> m_windowOpener;

@@ -4,7 +4,6 @@
 #include <QtCore/QPointer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -13,6 +12,7 @@
 #include <cmath>
 
 #include "OrvuCore/Preferences/GrantedScopeStore.h"
+#include "orvu_Calendar/Shared/GlassSurface.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
@@ -98,7 +98,8 @@ ScopeReconnectBanner::ScopeReconnectBanner(QStringList accounts, QString require
       m_store(std::move(store)),
       m_reconnect(std::move(reconnect)) {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    // The capsule pads its content; the glass hugs the padded row.
+    row->setContentsMargins(8, 0, 4, 0);
     m_reconnectButton = new QPushButton(this);
     m_reconnectButton->setFlat(true);
     m_reconnectButton->setIcon(symbolIcon(u"person.badge.key", 11, kAccentRed));
@@ -176,21 +177,15 @@ void ScopeReconnectBanner::refresh() {
     if (!isWanted()) hide();
 }
 
+void ScopeReconnectBanner::setTheme(const AppTheme& theme) {
+    m_theme = theme;
+    update();
+}
+
 void ScopeReconnectBanner::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const double radius = capsule.height() / 2;
-    QPainterPath path;
-    path.addRoundedRect(capsule, radius, radius);
-    painter.fillPath(path, palette().color(QPalette::Window));
-    QColor tint = kAccentRed;
-    tint.setAlphaF(0.18f);
-    painter.fillPath(path, tint);
-    QColor outline = palette().color(QPalette::WindowText);
-    outline.setAlphaF(0.08f);
-    painter.setPen(QPen(outline, 1));
-    painter.drawPath(path);
+    paintGlassSurface(painter, GlassSurface::capsule(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)),
+                      GlassSurface::tinted(kAccentRed), m_theme.palette);
 }
 
 }  // namespace orvu

@@ -8,6 +8,7 @@
 
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Time/Date.h"
+#include "OrvuUI/Theme/AppTheme.h"
 
 class QLabel;
 class QMenu;
@@ -51,11 +52,10 @@ private:
     QPushButton* m_syncNow = nullptr;
 };
 
-// The capsule that asks the user to reconnect Google accounts lacking scopes
-// the application needs, and lets them silence the reminder per account
-// (stored through GrantedScopeStore, never expiring until a further scope is
-// required). Hidden when no account needs a reminder, unless forced. The
-// reconnect action is told when it is over through `finished`; until then a
+// The capsule (on glass tinted with the accent red) that asks the user to reconnect Google accounts lacking
+// scopes the application needs, and lets them silence the reminder per account (stored through
+// GrantedScopeStore, never expiring until a further scope is required). Hidden when no account needs a
+// reminder, unless forced. The reconnect action is told when it is over through `finished`; until then a
 // second reconnect does nothing. Main thread only.
 class ScopeReconnectBanner : public QWidget {
     Q_OBJECT
@@ -77,6 +77,9 @@ public:
     // One "Don't ask again for <account>" entry per visible account.
     QMenu* buildContextMenu(QWidget* parent) const;
 
+    // The capsule's glass takes the theme's colours.
+    void setTheme(const AppTheme& theme);
+
     QPushButton* reconnectButton() const { return m_reconnectButton; }
     QToolButton* dismissButton() const { return m_dismissButton; }
 
@@ -95,6 +98,7 @@ private:
     std::shared_ptr<GrantedScopeStore> m_store;
     ReconnectAction m_reconnect;
     bool m_isReconnecting = false;
+    AppTheme m_theme = AppTheme::fallback();
     QPushButton* m_reconnectButton = nullptr;
     QToolButton* m_dismissButton = nullptr;
 };

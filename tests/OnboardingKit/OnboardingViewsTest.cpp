@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QAbstractAnimation>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "OnboardingKit/OnboardingIntroScreen.h"
 #include "OnboardingKit/OnboardingPageView.h"
@@ -12,6 +16,7 @@
 #include "OnboardingKit/OnboardingUspList.h"
 #include "OnboardingKit/OnboardingVerticalProgressList.h"
 #include "OnboardingKit/OnboardingViewSupport.h"
+#include "Support/Screenshots.h"
 
 namespace orvu {
 namespace {
@@ -182,6 +187,65 @@ TEST(OnboardingVerticalProgressList, ColoursStepsUpToTheCurrentOneAndDrawsNoLine
     EXPECT_FALSE(one.drawsConnector(0));
     OnboardingVerticalProgressList none({}, 0);
     EXPECT_EQ(none.stepCount(), 0);
+}
+
+// Light and dark windows; the PNGs land in progress-list/ of
+// $ORVU_SCREENSHOT_DIR when it is set.
+TEST(OnboardingVerticalProgressList, EveryNumberIsCutOutOfItsCircleSoTheWindowShowsThrough) {
+    struct Look {
+        const char* name;
+        QColor window;
+        QColor text;
+    };
+    QTemporaryDir temporary;
+    const QString folder = test::screenshotFolder(temporary, QStringLiteral("progress-list"));
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                         std::abs(a.blue() - b.blue()), std::abs(a.alpha() - b.alpha())});
+    };
+    for (const Look& look : {Look{"light", QColor(255, 255, 255), QColor(0, 0, 0)},
+                             Look{"dark", QColor(50, 50, 54), QColor(255, 255, 255)}}) {
+        SCOPED_TRACE(look.name);
+        QWidget window;
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, look.window);
+        palette.setColor(QPalette::WindowText, look.text);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        auto* column = new QVBoxLayout(&window);
+        auto* list = new OnboardingVerticalProgressList(
+            {{"Connect your calendars", "Sign in with Google."},
+             {"Pick what to show", "Choose the calendars of the week view."},
+             {"Plan your first focus", "Drag across the week to book time."}},
+            1, {}, &window);
+        column->addWidget(list);
+        window.resize(340, 260);
+        window.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(
+            test::saveAtScales(window, folder, QStringLiteral("progress-list-") + look.name).isEmpty());
+
+        constexpr int kScale = 2;
+        const QImage image = test::renderAtScale(window, kScale);
+        for (qint64 step = 0; step < list->stepCount(); ++step) {
+            SCOPED_TRACE(step);
+            const QColor circle = list->circleColor(step);
+            const QPointF centre =
+                QPointF(list->circleView(step)->mapTo(&window, QPoint(0, 0))) + QPointF(12.5, 12.5);
+            const auto at = [&](QPointF point) { return image.pixelColor((point * kScale).toPoint()); };
+            EXPECT_LE(distance(at(centre + QPointF(-10, 0)), circle), 16) << "the ring around the number";
+            // Inside the ring, the pixel least like the circle lies in the number.
+            QColor farthest = circle;
+            for (double dy = -8; dy <= 8; dy += 0.5)
+                for (double dx = -8; dx <= 8; dx += 0.5) {
+                    const QColor pixel = at(centre + QPointF(dx, dy));
+                    if (distance(pixel, circle) > distance(farthest, circle)) farthest = pixel;
+                }
+            EXPECT_LE(distance(farthest, look.window), 16)
+                << "the number shows the window: expected " << look.window.name().toStdString() << ", got "
+                << farthest.name(QColor::HexArgb).toStdString();
+        }
+    }
 }
 
 TEST(OnboardingPrimaryButton, GlassTypesLookExactlyLikeThePlainOnesOnOneLargeLine) {

@@ -1,14 +1,17 @@
 #include <QtCore/QCoreApplication>
+#include <cerrno>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/ColorPaletteCache.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuPersistence/PersistenceError.h"
 #include "OrvuSync/RepositoryWriteSupport.h"
 #include "OrvuSync/TaskSyncCoordinator.h"
 #include "RepositoryTest.h"
 #include "Support/Coro.h"
 #include "Support/HeldAnswers.h"
 #include "Support/HeldRoute.h"
+#include "Support/LogCapture.h"
 
 namespace orvu::test {
 namespace {
@@ -204,28 +207,129 @@ TEST_F(CalendarRepositoryCalendarsTest, ARefusedColourRestoresTheOldHex) {
         failures[0]["message"].toString().startsWith("Couldn't change the color of calendar \"Team\": "));
 }
 
-// What a failed calendar write (rename, colour, create, delete) says after
-// "Couldn't … calendar "X": ": a call refused before it left names no
-// endpoint and no reason of the code's own; Google's words and other errors'
-// texts are said as they are.
-TEST(CalendarWriteFailureText, ARefusalIsASentenceForTheUser) {
+// What a failed write says after "Couldn't … "X": ": one sentence for the
+// user per kind of failure, never the error's own words, status, path or
+// host; the write log keeps the failure's codes.
+TEST(WriteFailureText, EachKindOfFailureIsOneSentenceForTheUserAndTheLogKeepsItsCodes) {
+    const QString offline =
+        QStringLiteral("Orvu couldn't reach Google. Check your internet connection and try again.");
+    const QString refused =
+        QStringLiteral("Google refused the change: your account may not have permission for it.");
+    const QString wrong = QStringLiteral("Something went wrong. Try again.");
     struct Case {
         const char* name;
         std::exception_ptr error;
         QString expected;
+        QStringList raw;  // what the error itself says, kept from the user
+        QString logged;   // what the log says of it
     };
-    const QString refused = QStringLiteral(
+    const QString reason = QStringLiteral(
         "calendarList.patch refused: the configured host may not receive the account's access token");
-    const Case cases[] = {
-        {"refusal", std::make_exception_ptr(AppError::refusal(refused)),
-         QStringLiteral("Orvu didn't send it, as the server set for Google may not receive this account's "
-                        "sign-in.")},
-        {"Google's words", std::make_exception_ptr(AppError::api(400, QStringLiteral("Invalid color"))),
-         QStringLiteral("Invalid color")},
-        {"other", std::make_exception_ptr(std::runtime_error("disk full")), QStringLiteral("disk full")},
+    const auto api = [](qint64 status, const char* message) {
+        return std::make_exception_ptr(AppError::api(status, QString::fromUtf8(message)));
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(writes::description(c.error).toStdString(), c.expected.toStdString()) << c.name;
+    const Case cases[] = {
+        {"no connection",
+         std::make_exception_ptr(
+             HttpTransportError(HttpTransportError::Kind::NotConnected,
+                                QStringLiteral("network down reaching www.googleapis.com"))),
+         offline,
+         {"www.googleapis.com", "network down"},
+         "HttpTransportError#-1009"},
+        {"unknown host",
+         std::make_exception_ptr(
+             AppError::network({-1003, QStringLiteral("host oauth2.googleapis.com not found")})),
+         offline,
+         {"googleapis.com", "-1003"},
+         "AppError#0 code -1003"},
+        {"no answer in time",
+         std::make_exception_ptr(HttpTransportError(HttpTransportError::Kind::TimedOut,
+                                                    QStringLiteral("www.googleapis.com timed out"))),
+         QStringLiteral("Google didn't answer in time. Try again in a moment."),
+         {"googleapis", "timed out"},
+         "HttpTransportError#-1001"},
+        {"sign-in",
+         api(401, "Invalid Credentials"),
+         QStringLiteral("Google asked for your account's sign-in again. Sign in and try again."),
+         {"Invalid Credentials", "401"},
+         "AppError#1 status 401"},
+        {"no permission",
+         api(403, "The user does not have write access to calendar team"),
+         refused,
+         {"write access", "403", "team"},
+         "AppError#1 status 403"},
+        {"not found",
+         api(404, "Not Found: /calendar/v3/calendars/team"),
+         QStringLiteral("Google couldn't find it. It may have been deleted elsewhere."),
+         {"Not Found", "/calendar", "404"},
+         "AppError#1 status 404"},
+        {"changed elsewhere",
+         api(412, "Precondition Failed"),
+         QStringLiteral("It was changed elsewhere meanwhile. Try again after the next sync."),
+         {"Precondition", "412"},
+         "AppError#1 status 412"},
+        {"rate limited",
+         api(429, "Rate Limit Exceeded"),
+         QStringLiteral("Google is getting too many requests. Try again in a few minutes."),
+         {"Rate Limit", "429"},
+         "AppError#1 status 429"},
+        {"server trouble",
+         api(503, "Backend Error"),
+         QStringLiteral("Google is having trouble right now. Try again later."),
+         {"Backend", "503"},
+         "AppError#1 status 503"},
+        {"other refusal",
+         api(400, "Invalid color"),
+         QStringLiteral("Google didn't accept the change."),
+         {"Invalid color", "400"},
+         "AppError#1 status 400"},
+        {"refused before it left",
+         std::make_exception_ptr(AppError::refusal(reason)),
+         QStringLiteral("Orvu didn't send it, as the server set for Google may not receive this account's "
+                        "sign-in."),
+         {"calendarList.patch", "host"},
+         reason},
+        {"sign-in failed",
+         std::make_exception_ptr(AppError::authentication(QStringLiteral("token (HTTP 400): invalid_grant"))),
+         QStringLiteral("Google asked for your account's sign-in again. Sign in and try again."),
+         {"invalid_grant", "400"},
+         "AppError#2"},
+        {"unreadable answer",
+         std::make_exception_ptr(AppError::parsing(QStringLiteral("unexpected token at 17"))),
+         QStringLiteral("Google's answer couldn't be read. Try again later."),
+         {"token", "17"},
+         "AppError#4"},
+        {"wrapped",
+         std::make_exception_ptr(
+             AppError::unknown(api(503, "Backend Error"), QStringLiteral("Backend Error"))),
+         QStringLiteral("Google is having trouble right now. Try again later."),
+         {"Backend", "503"},
+         "AppError#5"},
+        {"store",
+         std::make_exception_ptr(PersistenceError(
+             13, 13, ENOSPC,
+             QStringLiteral("database or disk is full: /home/u/.local/share/orvu/calendar.store"))),
+         QStringLiteral("Orvu couldn't save the change on this computer."),
+         {"disk is full", "/home", ".store"},
+         "SQLite code 13"},
+        {"other",
+         std::make_exception_ptr(std::runtime_error("disk full at /tmp/x")),
+         wrong,
+         {"disk full", "/tmp"},
+         "runtime_error"},
+        {"not an exception", std::make_exception_ptr(42), wrong, {"42"}, "unknown#0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        const QString said = writes::description(c.error);
+        EXPECT_EQ(said.toStdString(), c.expected.toStdString());
+        for (const QString& raw : c.raw) EXPECT_FALSE(said.contains(raw)) << raw.toStdString();
+        EXPECT_TRUE(log.text().contains(c.logged)) << log.text().toStdString();
+    }
+    // A meeting service's failure names that service, not Google.
+    EXPECT_EQ(writes::description(api(503, "Zoom is down"), QStringLiteral("Zoom")).toStdString(),
+              "Zoom is having trouble right now. Try again later.");
 }
 
 TEST_F(CalendarRepositoryCalendarsTest, CreatingAndDeletingGoToGoogleFirstAndABlankNameSendsNothing) {

@@ -661,7 +661,7 @@ TEST_F(CalendarRepositoryDeleteTest,
     EXPECT_EQ(deletesOf("e1").size(), 1u);
     EXPECT_TRUE(rows().empty());
     ASSERT_TRUE(errorText().has_value());
-    EXPECT_TRUE(errorText()->startsWith("Zoom delete failed: meeting service down"));
+    EXPECT_TRUE(errorText()->contains("Zoom delete failed: Something went wrong. Try again."));
 
     repository->deleteEvent(birthday);  // not a default event: meetings stay
     zoom->connected = false;

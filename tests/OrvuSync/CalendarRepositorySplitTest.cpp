@@ -264,7 +264,7 @@ TEST_F(CalendarRepositorySplitTest, AFailedCreateSendsTheMasterBackQuietlyAndRes
     expectSeriesAsBefore();
     EXPECT_EQ(event->startDate(), occurrenceStart(2));
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0]["message"], "Couldn't update \"Standup\": Invalid recurrence");
+    EXPECT_EQ(failures[0]["message"], "Couldn't update \"Standup\": Google didn't accept the change.");
     EXPECT_FALSE(repository->undoManager().canUndo());
 }
 
@@ -274,7 +274,9 @@ TEST_F(CalendarRepositorySplitTest, ARefusedMasterChangeSendsNothingMoreAndResto
         const char* expected;
     };
     for (const Case& c :
-         {Case{"Forbidden", "Couldn't update \"Standup\": Forbidden"},
+         {Case{"Forbidden",
+               "Couldn't update \"Standup\": Google refused the change: your account may not have permission "
+               "for it."},
           Case{"cannotChangeOrganizer", "Can't change \"Standup\" — you're not the organizer."}}) {
         SCOPED_TRACE(c.message);
         google.server().clearRequests();
@@ -439,7 +441,8 @@ TEST_F(CalendarRepositorySplitTest, ARefusedUndoLeavesTheStoredMasterAsGoogleHas
     ASSERT_TRUE(repository->undoManager().undo());
     settleWrites();
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0]["message"], "Couldn't undo: Forbidden");
+    EXPECT_EQ(failures[0]["message"],
+              "Couldn't undo: Google refused the change: your account may not have permission for it.");
     EXPECT_EQ(requestLines(), std::vector<std::string>{"PATCH /calendar/v3/calendars/primary/events/series"});
     // The next save of anything else does not write the refused undo.
     EXPECT_EQ(storedEvent("primary__series")->recurrenceRule(), endedRule);

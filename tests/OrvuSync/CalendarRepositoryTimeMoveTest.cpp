@@ -126,7 +126,8 @@ TEST_F(CalendarRepositoryTimeMoveTest,
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0]["title"], "Draft one");
     EXPECT_EQ(failures[0]["message"],
-              "Couldn't move \"Draft one\": The pending Google event was not created.");
+              "Couldn't move \"Draft one\": Orvu couldn't send this change to Google. Try again after the "
+              "next sync.");
     EXPECT_TRUE(google.server().requests().empty());
 }
 

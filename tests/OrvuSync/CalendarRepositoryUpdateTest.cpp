@@ -619,9 +619,11 @@ TEST_F(CalendarRepositoryUpdateTest, AttachedMeetingsFollowTheEditAndTheirFailur
     ASSERT_EQ(zoom->updated.size(), 1u);
     EXPECT_EQ(zoom->updated[0].first, "z1-meeting");
     EXPECT_EQ(zoom->updated[0].second.topic, "Weekly sync");
-    EXPECT_EQ(repository->lastSyncError()->message(), "Zoom update failed: Zoom is down");
+    EXPECT_EQ(repository->lastSyncError()->message(),
+              "Zoom update failed: Zoom is having trouble right now. Try again later.");
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0]["message"], "Couldn't sync Zoom meeting: Zoom is down");
+    EXPECT_EQ(failures[0]["message"],
+              "Couldn't sync Zoom meeting: Zoom is having trouble right now. Try again later.");
     EXPECT_EQ(zoomed->syncState(), SyncState::synced);
     EXPECT_TRUE(rows().empty());
 

@@ -15,6 +15,7 @@
 #include "OrvuCore/Store/SyncTokenStore.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuGoogleAPI/GoogleApiTestTasks.h"
+#include "OrvuPersistence/PersistenceError.h"
 #include "OrvuSync/SyncActor.h"
 #include "RepositoryTest.h"
 #include "Support/EventWriteCounter.h"
@@ -626,6 +627,24 @@ TEST_F(SyncPassTest, ASeriesShortenedOnGoogleLosesItsOccurrencesPastTheNewEndAtT
         EXPECT_EQ(storedOccurrences(masterID),
                   (std::vector<std::string>{stored[0], stored[1], stored[2], stored[4]}));
         EXPECT_EQ(storedEvent(QString::fromStdString(stored[4]))->title(), "Mine");
+    }
+}
+
+// A pass that fails for another reason than Google's answer (the store, a
+// thrown error of the code) keeps that error's text, which may name a path,
+// out of the sync error the window and the data pane show.
+TEST(SyncFailureText, AnotherErrorsOwnTextStaysOutOfTheSyncErrorTheWindowShows) {
+    const std::exception_ptr failures[] = {
+        std::make_exception_ptr(PersistenceError(
+            13, 13, ENOSPC,
+            QStringLiteral("database or disk is full: /home/u/.local/share/orvu/calendar.store"))),
+        std::make_exception_ptr(std::runtime_error("disk is full at /home/u/.cache/orvu")),
+    };
+    for (const std::exception_ptr& failure : failures) {
+        const AppError error = CalendarRepository::appError(failure);
+        for (const QString& shown : {error.errorDescription(), error.userSentence()}) {
+            EXPECT_EQ(shown.toStdString(), "Sync failed: Orvu couldn't finish the sync on this computer.");
+        }
     }
 }
 

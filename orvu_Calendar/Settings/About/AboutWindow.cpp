@@ -13,6 +13,7 @@
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Theme/AppearanceMode.h"
+#include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
 #include "orvu_Calendar/Settings/SettingsWindow.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
@@ -49,7 +50,6 @@ AboutWindow::AboutWindow(Environment environment, QWidget* parent)
     setObjectName(QString::fromLatin1(kObjectName));
     setWindowTitle(tr("About Orvu"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    m_systemIsDark = m_env.systemIsDark ? m_env.systemIsDark() : false;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMarginSide, kMarginTop, kMarginSide, kMarginBottom);
@@ -130,7 +130,9 @@ AboutWindow::AboutWindow(Environment environment, QWidget* parent)
 
     if (m_env.defaults)
         connect(m_env.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
-            if (key == QLatin1String(AppearanceModes::storageKey)) applyTheme();
+            if (key == QLatin1String(AppearanceModes::storageKey) ||
+                key == QLatin1String(DateIcon::kStyleKey))
+                applyTheme();
         });
     applyTheme();
 }
@@ -143,8 +145,13 @@ QUrl AboutWindow::shownWebsite(const QUrl& website) {
     return website;
 }
 
+void AboutWindow::refreshLook() {
+    applyTheme();
+}
+
 void AboutWindow::present() {
-    fitHeight();
+    // The scheme or the style may have changed while the window was closed.
+    applyTheme();
     // A window not on screen opens centred on the window it belongs to.
     const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
     const bool opening = !isVisible();
@@ -185,7 +192,7 @@ void AboutWindow::showLicenses() {
 }
 
 void AboutWindow::applyTheme() {
-    m_theme = SettingsWindow::windowTheme(m_env.defaults.get(), m_systemIsDark);
+    m_theme = SettingsWindow::windowTheme(m_env.defaults.get(), m_env.systemIsDark && m_env.systemIsDark());
     const AppThemePalette& colors = m_theme.palette;
     setPalette(themedPalette(QGuiApplication::palette(), m_theme, colors.canvas));
     setAutoFillBackground(true);
@@ -210,6 +217,11 @@ void AboutWindow::applyTheme() {
 
 void AboutWindow::refreshIcon() {
     const bool dark = m_theme.scheme == ColorScheme::dark;
+    const QString style =
+        m_env.defaults ? m_env.defaults->string(QString::fromLatin1(DateIcon::kStyleKey)).value_or(QString())
+                       : QString();
+    if (m_iconDrawnFor == std::pair(dark, style)) return;
+    m_iconDrawnFor = std::pair(dark, style);
     QImage image = m_env.icon ? m_env.icon(dark) : QImage();
     // Drawn at twice the size, so it stays sharp on a scaled screen.
     constexpr int kScale = 2;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Shared/OpenSourceLicenses.h"
@@ -25,8 +26,10 @@ class UserDefaults;
 // as a sheet over the window. 320 points wide and as tall as its content; it
 // writes nothing, and nothing reopens it at the next launch.
 //
-// It draws light or dark as "appearanceMode" says, like the settings window,
-// and follows later writes of that key. Main thread only.
+// It draws light or dark as "appearanceMode" says (with Auto, as the
+// desktop's scheme is), like the settings window, and shows the icon of the
+// stored "appIconStyle": both read again each time it is presented, when
+// either key is written and on refreshLook(). Main thread only.
 class AboutWindow : public QWidget {
     Q_OBJECT
 public:
@@ -40,7 +43,7 @@ public:
 
     struct Environment {
         std::shared_ptr<UserDefaults> defaults;
-        // The desktop's scheme, asked when the window is made (absent: light).
+        // The desktop's scheme, asked each time the look is read (absent: light).
         std::function<bool()> systemIsDark;
         // The plain application icon of the chosen style for a light or dark
         // window (absent, or a null image: the application's window icon).
@@ -63,6 +66,9 @@ public:
     // Shows the window, raised above the window it belongs to and active; a
     // window not on screen opens centred on that window.
     void present();
+    // Reads the scheme and the icon style again: for a change of the
+    // desktop's scheme while the window is open.
+    void refreshLook();
 
     // The licences sheet, while it shows (null otherwise).
     OpenSourceLicensesView* licensesSheet() const { return m_licensesSheet; }
@@ -86,7 +92,8 @@ private:
     void fitHeight();
 
     Environment m_env;
-    bool m_systemIsDark = false;
+    // The scheme and style the shown icon was drawn for.
+    std::optional<std::pair<bool, QString>> m_iconDrawnFor;
     AppTheme m_theme;
     QLabel* m_icon = nullptr;
     QLabel* m_name = nullptr;

@@ -234,7 +234,7 @@ QMessageBox* DataAndSyncSections::confirmation() const {
 std::optional<QString> DataAndSyncSections::displayedError() const {
     if (const std::optional<QString>& message = m_environment.controller->errorMessage()) return message;
     if (SyncManager* sync = m_environment.syncManager)
-        if (const std::optional<AppError>& error = sync->lastSyncError()) return error->errorDescription();
+        if (const std::optional<AppError>& error = sync->lastSyncError()) return error->userSentence();
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuCore/Preferences/LogSummary.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Logging/Log.h"
 #include "OrvuSync/DataMaintenanceSyncError.h"
@@ -171,11 +172,9 @@ QString DataMaintenanceController::failureText(std::exception_ptr error) {
     } catch (const DataMaintenanceSyncError& refusal) {
         return errorCaseText(refusal.kind());
     } catch (const AppError& failure) {
-        return failure.errorDescription();
-    } catch (const std::exception& failure) {
-        const QString text = QString::fromUtf8(failure.what());
-        return text.isEmpty() ? tr("The data operation did not finish.") : text;
+        return failure.userSentence();
     } catch (...) {
+        // Another error's own text is for the log, never the pane.
         return tr("The data operation did not finish.");
     }
 }
@@ -242,7 +241,8 @@ QCoro::Task<std::optional<QString>> DataMaintenanceController::run(QPointer<Data
     } else {
         const QString text = failureText(failure);
         qCWarning(log::category("DataMaintenance"))
-            << "Data operation" << DataMaintenanceOperations::rawValue(operation) << "failed:" << text;
+            << "Data operation" << DataMaintenanceOperations::rawValue(operation)
+            << "failed:" << logSummary(failure);
         self->setProgress(std::nullopt);
         self->setErrorMessage(text);
         published = text;

@@ -286,7 +286,7 @@ bool CalendarListContent::saveOrRestore(const std::function<void()>& restore, co
     try {
         m_deps.modelContext->save();
         return true;
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
         if (restore) restore();
         try {
             m_deps.modelContext->save();
@@ -295,7 +295,8 @@ bool CalendarListContent::saveOrRestore(const std::function<void()>& restore, co
         }
         const auto repository = m_deps.repository ? m_deps.repository() : nullptr;
         if (repository && !what.isEmpty())
-            repository->setLastSyncError(AppError::sync(what + QString::fromUtf8(error.what())));
+            repository->setLastSyncError(
+                AppError::sync(what + tr("Orvu couldn't save the change on this computer.")));
         return false;
     }
 }

@@ -28,6 +28,7 @@ public:
                         const AppTheme& theme, QWidget* parent = nullptr);
 
     const QColor& tint() const { return m_tint; }
+    const QString& symbol() const { return m_symbol; }
     void setTheme(const AppTheme& theme);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -26,6 +26,7 @@
 #include "OrvuUI/Theme/ThemeEnvironment.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
 #include "orvu_Calendar/Services/InteractionMarks.h"
+#include "orvu_Calendar/Shared/GlassSurface.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
 #include "orvu_Calendar/Shared/SidebarTints.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
@@ -127,6 +128,28 @@ private:
     int m_step = 0;
 };
 
+// The search bar's background: the regular glass surface in a rounded
+// rectangle of radius 8, behind the bar's children.
+class SearchBarSurface : public QWidget {
+public:
+    explicit SearchBarSurface(QWidget* parent) : QWidget(parent) {}
+    void setPalette(const AppThemePalette& palette) {
+        m_palette = palette;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paintGlassSurface(painter,
+                          GlassSurface::roundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8),
+                          GlassSurface::regular(), m_palette);
+    }
+
+private:
+    AppThemePalette m_palette = AppTheme::fallback().palette;
+};
+
 QLabel* plainLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -155,9 +178,8 @@ SearchPaneView::SearchPaneView(Environment environment, Callbacks callbacks, QWi
     auto* barHolder = new QWidget(this);
     auto* barOuter = new QVBoxLayout(barHolder);
     barOuter->setContentsMargins(12, 12, 12, 8);
-    m_bar = new QWidget(barHolder);
+    m_bar = new SearchBarSurface(barHolder);
     m_bar->setObjectName(QStringLiteral("searchBar"));
-    m_bar->setAttribute(Qt::WA_StyledBackground);
     auto* bar = new QHBoxLayout(m_bar);
     bar->setContentsMargins(10, 7, 10, 7);
     bar->setSpacing(8);
@@ -328,8 +350,7 @@ void SearchPaneView::setTheme(const AppTheme& theme) {
                                .arg(colors.textPrimary.name(QColor::HexArgb)));
     m_divider->setStyleSheet(
         QStringLiteral("background: %1; border: none;").arg(colors.border.name(QColor::HexArgb)));
-    m_bar->setStyleSheet(QStringLiteral("#searchBar { background: %1; border-radius: 8px; }")
-                             .arg(SidebarTints::faintFill(theme).name(QColor::HexArgb)));
+    static_cast<SearchBarSurface*>(m_bar)->setPalette(colors);
     static_cast<SidebarSectionTitle*>(m_recentTitle)->setTheme(theme);
     for (QLabel* label : {m_hint, m_noMatchDetail, m_noMatchRange, m_readNotice}) {
         label->setFont(type.font(12, QFont::Normal));

@@ -1,10 +1,12 @@
 #include "orvu_Calendar/Sidebars/Tasks/TaskRowView.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QAccessible>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -63,6 +65,37 @@ private:
     AppTheme m_theme = AppTheme::fallback();
 };
 
+// The row with its two named actions beside the widget's own.
+class TaskRowAccessible : public QAccessibleWidget {
+public:
+    explicit TaskRowAccessible(TaskRowView* row) : QAccessibleWidget(row, QAccessible::ListItem) {}
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() + row()->accessibleActionNames();
+    }
+    void doAction(const QString& name) override {
+        if (!row()->performAccessibleAction(name)) QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    TaskRowView* row() const { return static_cast<TaskRowView*>(widget()); }
+};
+
+QAccessibleInterface* taskRowAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("orvu::TaskRowView") && object && object->isWidgetType())
+        return new TaskRowAccessible(static_cast<TaskRowView*>(object));
+    return nullptr;
+}
+
+void installTaskRowAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(taskRowAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
 QString abbreviatedDay(Date day, int days, const GregorianCalendar& calendar, const QString& locale) {
     const QString skeleton = std::abs(days) > 6 ? QStringLiteral("dMMM") : QStringLiteral("EEE");
     return DateFormat::fromTemplate(skeleton, locale, calendar.timeZone()).format(day);
@@ -78,6 +111,7 @@ TaskRowView::TaskRowView(TasksWidgetModel::TaskRow row, TaskGroup group, Date no
       m_now(now),
       m_look(std::move(look)),
       m_actions(std::move(actions)) {
+    installTaskRowAccessibleFactory();
     setObjectName(QStringLiteral("taskRow"));
     setAttribute(Qt::WA_Hover);
     auto* line = new QHBoxLayout(this);
@@ -138,7 +172,7 @@ std::optional<TaskRowView::Caption> TaskRowView::caption(const TasksWidgetModel:
     switch (group) {
         case TaskGroup::catchUp:
             return Caption{overdueSinceLabel(*row.due, now, calendar, locale),
-                           QStringLiteral("clock.badge.exclamationmark"), SidebarChip::Tone::caution};
+                           QStringLiteral("clock.arrow.circlepath"), SidebarChip::Tone::caution};
         case TaskGroup::later: {
             const int days = taskDayOffset(*row.due, now, calendar);
             return Caption{abbreviatedDay(TaskDueLabel::localDay(*row.due, calendar), days, calendar, locale),
@@ -250,13 +284,16 @@ void TaskRowView::rebuild() {
         m_hoverLine->addWidget(m_startNow);
     }
     if (open && m_row.chip.placement) {
-        m_focusAction = new SidebarActionButton(tasksText("Focus"), QStringLiteral("moon.fill"),
-                                                focusAccentColor(), theme, m_hoverActions);
+        m_focusAction = new SidebarActionButton(
+            tasksText("Focus"),
+            m_row.focusDayBlockIDs.isEmpty() ? QStringLiteral("moon") : QStringLiteral("moon.fill"),
+            focusAccentColor(), theme, m_hoverActions);
         m_focusAction->setToolTip(focusLabel(m_row));
         m_focusAction->setEnabled(static_cast<bool>(m_actions->toggleFocusBlock));
     } else if (open && m_actions->schedule) {
         m_focusAction = new SidebarActionButton(
-            scheduleLabel(m_row), m_row.nextBlock ? QStringLiteral("clock") : QStringLiteral("calendar"),
+            scheduleLabel(m_row),
+            m_row.nextBlock ? QStringLiteral("calendar.badge.clock") : QStringLiteral("calendar.badge.plus"),
             AgendaContext::systemBlue(), theme, m_hoverActions);
     }
     if (m_focusAction) {
@@ -276,6 +313,23 @@ void TaskRowView::rebuild() {
     }
     setAccessibleName(m_row.chip.displayTitle());
     update();
+}
+
+QStringList TaskRowView::accessibleActionNames() const {
+    return {tasksText("Start Now"), m_row.chip.placement ? focusLabel(m_row) : scheduleLabel(m_row)};
+}
+
+bool TaskRowView::performAccessibleAction(const QString& name) {
+    const QStringList names = accessibleActionNames();
+    if (name == names[0]) {
+        if (!m_row.isCompleted && m_look.canStartNow && m_actions->startNow) m_actions->startNow(m_row);
+        return true;
+    }
+    if (name == names[1]) {
+        runFocusAction();
+        return true;
+    }
+    return false;
 }
 
 void TaskRowView::runFocusAction() {

@@ -89,6 +89,14 @@ public:
     // its account and, for a task with a next block, that block to move.
     static FocusScheduleRequest scheduleRequest(const TasksWidgetModel::TaskRow& row);
 
+    // The row's named accessibility actions, always both: "Start Now", then
+    // the focus label of a placed task or the schedule label of any other.
+    // Performing one acts only where its hover button would (Start Now on an
+    // open task while the timer is idle; the other on an open task); false
+    // for a name that is not one of them.
+    QStringList accessibleActionNames() const;
+    bool performAccessibleAction(const QString& name);
+
     // The context menu's entries for the row as it is now.
     QList<MenuEntry> menuEntries();
 

@@ -85,7 +85,9 @@ TEST_F(CalendarStatusOverlayTest, OfflineWithASyncErrorShowsOfflineOnlyUntilTheN
     EXPECT_FALSE(view->offlinePill()->isVisible());
     EXPECT_TRUE(view->syncFailedPill()->isVisible());
     EXPECT_EQ(view->syncFailedPill()->text(), "Sync failed");
-    EXPECT_EQ(view->syncFailedPill()->toolTip(), sync->lastSyncError()->errorDescription());
+    // A user sentence, not the error's own text.
+    EXPECT_EQ(view->syncFailedPill()->toolTip().toStdString(),
+              "Orvu couldn't reach Google. Check your internet connection and try again.");
 }
 
 TEST_F(CalendarStatusOverlayTest, DemoModeHidesReconnectAndSyncFailedButNotTheOtherPills) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
 
 #include "OrvuCore/Store/OrvuMigrationPlan.h"
@@ -11,9 +13,11 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
+#include "OrvuSync/RepositoryTest.h"
+#include "Support/LogCapture.h"
+#include "orvu_Calendar/MainWindow/NewCalendarSheetPresenter.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
-#include "orvu_Calendar/MainWindow/NewCalendarSheetPresenter.h"
 
 namespace orvu {
 namespace {
@@ -96,6 +100,51 @@ TEST(NewCalendarSheetPresenter, CreatingWithoutARepositoryFailsAtOnceAndKeepsThe
     EXPECT_EQ(sheet->errorMessage(), QStringLiteral("Action failed."));
     EXPECT_TRUE(sheet->canCreate());
     EXPECT_EQ(f.model.newCalendarAccount(), QStringLiteral("a@example.com"));
+}
+
+// The sheet over the real repository and the fake Google: Google refuses the
+// creation, and the sheet, still open, says so in a sentence for the user
+// under the name the user typed; Google's own words and status stay in the
+// log's codes.
+class NewCalendarSheetOverGoogleTest : public test::RepositoryTest {};
+
+TEST_F(NewCalendarSheetOverGoogleTest, ARefusedCreationSaysAUserSentenceInTheSheet) {
+    google.server()
+        .route("POST", test::FakeGoogleCalendar::kCalendarsPath)
+        .enqueue(test::FakeGoogle::googleError(
+            403, "forbidden", "Calendar creation is not allowed for this account on www.googleapis.com"));
+    MainWindowModel model{{m_defaults, clock, false, {}}};
+    model.setRepository(std::shared_ptr<CalendarRepository>(repository.get(), [](CalendarRepository*) {}));
+    QWidget window;
+    window.resize(640, 480);
+    window.show();
+    NewCalendarSheetPresenter presenter{{&model, m_defaults, &center, &window,
+                                         [] { return QStringList{QStringLiteral("a@x")}; },
+                                         [](const QString& email) { return email; }}};
+    model.setNewCalendarAccount(QStringLiteral("a@x"));
+    NewCalendarSheet* sheet = presenter.sheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->nameField()->setText(QStringLiteral("Side project"));
+
+    test::LogCapture log;
+    sheet->createButton()->click();
+    test::SyncDriver driver(clock, transport, repository->syncActor());
+    driver.settle([&] { return sheet->errorMessage().has_value(); }, "the sheet to show the failure");
+
+    const QString said = QStringLiteral(
+        "Couldn't create calendar \"Side project\": Google refused the change: your account may not have "
+        "permission for it.");
+    EXPECT_EQ(sheet->errorMessage().value_or(QString()).toStdString(), said.toStdString());
+    QStringList shown;
+    for (const QLabel* label : sheet->findChildren<QLabel*>())
+        if (label->isVisible()) shown << label->text();
+    EXPECT_TRUE(shown.contains(said)) << shown.join(" | ").toStdString();
+    for (const char* raw : {"not allowed", "403", "googleapis", "forbidden"})
+        EXPECT_FALSE(shown.join(' ').contains(QLatin1String(raw))) << raw;
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(sheet->canCreate());
+    EXPECT_TRUE(log.text().contains(QLatin1String("status 403"))) << log.text().toStdString();
+    EXPECT_FALSE(log.text().contains(QLatin1String("not allowed")));
 }
 
 }  // namespace

@@ -33,6 +33,21 @@ QImage plainIcon(bool dark) {
     return DateIcon(std::move(environment)).plainIconImage(AppIconStyle::modern, dark);
 }
 
+// The icon as the window shows it: `style`'s plain drawing at twice its size.
+QImage plainIconDrawnAs(AppIconStyle style, bool dark) {
+    DateIcon::Environment environment;
+    environment.clock = std::make_shared<ManualClock>();
+    environment.isDark = [dark] { return dark; };
+    environment.announce = [](const AppIconChoice&) {};
+    environment.setIcon = [](const QIcon&) {};
+    const QImage image = DateIcon(std::move(environment)).plainIconImage(style, dark);
+    const int side = AboutWindow::kIconSize * 2;
+    QPixmap pixmap =
+        QPixmap::fromImage(image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(2);
+    return pixmap.toImage();
+}
+
 class AboutWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { AppFontRegistry::shared().registerBundledFonts(); }
@@ -129,6 +144,48 @@ TEST_F(AboutWindowTest, LicensesOpensTheSheetEachTime) {
             sheet->close();
         EXPECT_EQ(window.licensesSheet(), nullptr) << round;
     }
+}
+
+// Each opening reads the stored icon style and, with "appearanceMode" Auto,
+// the desktop's scheme anew: a style chosen or a scheme switched while the
+// window was closed shows at the next opening, and a style chosen while it
+// is open shows at once.
+TEST_F(AboutWindowTest, EachOpeningShowsTheIconStyleAndTheDesktopSchemeOfThatMoment) {
+    DateIcon::Environment iconEnvironment;
+    iconEnvironment.clock = std::make_shared<ManualClock>();
+    iconEnvironment.defaults = defaults;
+    iconEnvironment.isDark = [] { return false; };
+    iconEnvironment.announce = [](const AppIconChoice&) {};
+    iconEnvironment.setIcon = [](const QIcon&) {};
+    DateIcon icon(std::move(iconEnvironment));
+    bool desktopDark = false;
+    AboutWindow::Environment env = environment();
+    env.icon = [&icon](bool dark) { return icon.plainIconImage(std::nullopt, dark); };
+    env.systemIsDark = [&desktopDark] { return desktopDark; };
+    defaults->set(QStringLiteral("appearanceMode"), QStringLiteral("Auto"));
+    AboutWindow window(std::move(env));
+    const auto shownIcon = [&] { return window.iconView()->pixmap().toImage(); };
+
+    window.present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(shownIcon() == plainIconDrawnAs(AppIconStyle::modern, false));
+    EXPECT_EQ(window.theme().scheme, ColorScheme::light);
+    window.close();
+
+    defaults->set(QString::fromLatin1(DateIcon::kStyleKey), QStringLiteral("classic"));
+    desktopDark = true;
+    window.present();
+    EXPECT_TRUE(shownIcon() == plainIconDrawnAs(AppIconStyle::classic, true))
+        << "the style and scheme of this opening";
+    EXPECT_EQ(window.theme().scheme, ColorScheme::dark);
+    EXPECT_EQ(window.palette().color(QPalette::Window), window.theme().palette.canvas);
+
+    defaults->set(QString::fromLatin1(DateIcon::kStyleKey), QStringLiteral("modern"));
+    EXPECT_TRUE(shownIcon() == plainIconDrawnAs(AppIconStyle::modern, true)) << "a style chosen while open";
+    desktopDark = false;
+    window.refreshLook();
+    EXPECT_EQ(window.theme().scheme, ColorScheme::light) << "a scheme switched while open";
+    EXPECT_TRUE(shownIcon() == plainIconDrawnAs(AppIconStyle::modern, false));
 }
 
 TEST_F(AboutWindowTest, ScreenshotsLightAndDark) {

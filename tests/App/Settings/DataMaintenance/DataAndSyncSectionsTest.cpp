@@ -200,6 +200,50 @@ TEST_F(DataAndSyncSectionsTest, OfflineSaysWhyWithoutARedLabelAndAFailureShowsOn
     EXPECT_EQ(sections->errorLabel()->text(), QStringLiteral("Sync failed: Google did not answer."));
 }
 
+// What the pane says of a failed operation is a sentence for the user: never
+// the transport's text, Google's message, a status or a path.
+TEST_F(DataAndSyncSectionsTest, AFailedOperationSaysAUserSentenceAndNoRawErrorText) {
+    struct Case {
+        const char* name;
+        std::exception_ptr failure;
+        QString expected;
+        QStringList raw;
+    };
+    const Case cases[] = {
+        {"no connection",
+         std::make_exception_ptr(
+             AppError::network({-1009, QStringLiteral("Host www.googleapis.com not found")})),
+         QStringLiteral("Orvu couldn't reach Google. Check your internet connection and try again."),
+         {"googleapis", "Host"}},
+        {"refused",
+         std::make_exception_ptr(AppError::api(403, QStringLiteral("Calendar usage limits exceeded."))),
+         QStringLiteral("Google refused the change: your account may not have permission for it."),
+         {"usage limits", "403"}},
+        {"wrapped",
+         std::make_exception_ptr(
+             AppError::unknown(std::make_exception_ptr(AppError::api(503, QStringLiteral("Backend Error"))),
+                               QStringLiteral("x"))),
+         QStringLiteral("Google is having trouble right now. Try again later."),
+         {"Backend", "503"}},
+        {"other",
+         std::make_exception_ptr(
+             std::runtime_error("unable to open /home/u/.local/share/orvu/calendar.store")),
+         QStringLiteral("The data operation did not finish."),
+         {"/home", "unable"}},
+    };
+    const auto sections = makeSections();
+    engine->immediate = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine->failure = c.failure;
+        sections->operationButton(Operation::syncNow)->click();
+        ASSERT_TRUE(sections->errorLabel()->isVisibleTo(sections.get()));
+        const QString shown = sections->errorLabel()->text();
+        EXPECT_EQ(shown.toStdString(), c.expected.toStdString());
+        for (const QString& raw : c.raw) EXPECT_FALSE(shown.contains(raw)) << raw.toStdString();
+    }
+}
+
 // The sections over the real sync manager, its store in a temp dir and the
 // fake Google on loopback.
 class DataAndSyncSectionsOnGoogleTest : public test::SyncManagerTest {};

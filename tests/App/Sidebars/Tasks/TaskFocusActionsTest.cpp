@@ -1,6 +1,7 @@
 // A task row's Start Now and focus toggle as the user reaches them: the row's
 // buttons book the free time as a focus block for the task and hand it to
 // the block's session, or run a plain timer of the free minutes.
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 
 #include "OrvuCore/Focus/FocusLink.h"
@@ -240,6 +241,101 @@ TEST_F(TaskFocusActionsTest, TheFocusToggleBooksThePlacementAndRemovesTheDaysBlo
     EXPECT_TRUE(row(shown, "t2")->row().focusDayBlockIDs.isEmpty());
     EXPECT_EQ(row(shown, "t2")->focusActionButton()->toolTip(), QStringLiteral("Focus on This Task"))
         << "the row's Focus button reads off";
+}
+
+TEST_F(TaskFocusActionsTest, TheRowsNamedAccessibilityActionsRunWhatItsButtonsRunAndNothingOnADoneTask) {
+    clock->setNow(warsaw("2026-03-02T10:07:30"));
+    addTask(QStringLiteral("t1"), QStringLiteral("Write the report"), dueDay("2026-03-02"));
+    auto placed = addTask(QStringLiteral("t2"), QStringLiteral("Placed"), dueDay("2026-03-03"));
+    addTask(QStringLiteral("t3"), QStringLiteral("Done"), dueDay("2026-03-02"), QStringLiteral("L1"), true,
+            clock->now());
+    mainContext->save();
+    TaskScheduleStore::setSchedule(*placed, warsaw("2026-03-03T14:00:00"), 30, *mainContext, clock->now());
+    TasksWidget& shown = focusWidget();
+    const auto actionsOf = [&](const char* googleID) -> QAccessibleActionInterface* {
+        TaskRowView* found = row(shown, googleID);
+        if (!found) return nullptr;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(found);
+        return accessible ? accessible->actionInterface() : nullptr;
+    };
+    const QString startNow = QStringLiteral("Start Now");
+    const QString schedule = QStringLiteral("Schedule…");
+    const QString focus = QStringLiteral("Focus on This Task");
+    struct Case {
+        const char* task;
+        QStringList names;
+    };
+    for (const Case& c : {Case{"t1", {startNow, schedule}}, Case{"t2", {startNow, focus}},
+                          Case{"t3", {startNow, schedule}}}) {
+        QAccessibleActionInterface* actions = actionsOf(c.task);
+        ASSERT_NE(actions, nullptr) << c.task;
+        for (const QString& name : c.names)
+            EXPECT_TRUE(actions->actionNames().contains(name)) << c.task << " " << name.toStdString();
+    }
+
+    // A completed task, and Start Now while the timer runs: nothing happens.
+    actionsOf("t3")->doAction(startNow);
+    actionsOf("t3")->doAction(schedule);
+    pomodoro->start();
+    actionsOf("t1")->doAction(startNow);
+    pomodoro->stop();
+    EXPECT_TRUE(scheduleRequests.empty());
+    EXPECT_TRUE(started.empty());
+    EXPECT_TRUE(storedBlocks().empty());
+
+    actionsOf("t1")->doAction(schedule);
+    ASSERT_EQ(scheduleRequests.size(), 1u);
+    ASSERT_TRUE(scheduleRequests.front().task);
+    EXPECT_EQ(scheduleRequests.front().task->googleID, QStringLiteral("t1"));
+
+    actionsOf("t2")->doAction(focus);
+    auto blocks = storedBlocks();
+    ASSERT_EQ(blocks.size(), 1u) << "the focus label books the placement";
+    EXPECT_EQ(blocks.front()->startDate(), warsaw("2026-03-03T14:00:00"));
+    shown.reload();
+    ASSERT_NE(actionsOf("t2"), nullptr);
+    EXPECT_TRUE(actionsOf("t2")->actionNames().contains(QStringLiteral("Stop Focus Block")));
+
+    actionsOf("t1")->doAction(startNow);
+    ASSERT_EQ(started.size(), 1u) << "Start Now books the free time and starts it";
+    EXPECT_EQ(started.front().task, QStringLiteral("t1"));
+}
+
+TEST_F(TaskFocusActionsTest, TheFocusButtonsGlyphShowsWhetherThePlacedTaskHasABlockThatDay) {
+    auto placed = addTask(QStringLiteral("t2"), QStringLiteral("Placed"), dueDay("2026-03-03"));
+    mainContext->save();
+    TaskScheduleStore::setSchedule(*placed, warsaw("2026-03-03T14:00:00"), 30, *mainContext, clock->now());
+    TasksWidget& shown = focusWidget();
+    const auto button = [&]() -> SidebarActionButton* {
+        TaskRowView* placedRow = row(shown, "t2");
+        return placedRow ? placedRow->focusActionButton() : nullptr;
+    };
+    ASSERT_NE(button(), nullptr);
+    EXPECT_EQ(button()->symbol().toStdString(), "moon");
+
+    addFocusBlock(QStringLiteral("b1"), QStringLiteral("t2"), warsaw("2026-03-03T14:00:00"),
+                  warsaw("2026-03-03T14:30:00"));
+    mainContext->save();
+    shown.reload();
+    ASSERT_NE(button(), nullptr);
+    ASSERT_FALSE(row(shown, "t2")->row().focusDayBlockIDs.isEmpty());
+    EXPECT_EQ(button()->symbol().toStdString(), "moon.fill");
+    EXPECT_EQ(button()->toolTip(), QStringLiteral("Stop Focus Block"));
+}
+
+TEST_F(TaskFocusActionsTest, TheScheduleButtonsGlyphShowsWhetherTheTaskHasANextBlock) {
+    addTask(QStringLiteral("t1"), QStringLiteral("Unplaced"), dueDay("2026-03-03"));
+    mainContext->save();
+    TasksWidget& shown = focusWidget();
+    ASSERT_NE(row(shown, "t1")->focusActionButton(), nullptr);
+    EXPECT_EQ(row(shown, "t1")->focusActionButton()->symbol().toStdString(), "calendar.badge.plus");
+    addFocusBlock(QStringLiteral("b1"), QStringLiteral("t1"), warsaw("2026-03-04T09:00:00"),
+                  warsaw("2026-03-04T09:45:00"));
+    mainContext->save();
+    shown.reload();
+    ASSERT_NE(row(shown, "t1")->focusActionButton(), nullptr);
+    EXPECT_EQ(row(shown, "t1")->focusActionButton()->text(), QStringLiteral("Move…"));
+    EXPECT_EQ(row(shown, "t1")->focusActionButton()->symbol().toStdString(), "calendar.badge.clock");
 }
 
 }  // namespace

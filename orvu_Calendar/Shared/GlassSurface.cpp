@@ -1,4 +1,4 @@
-#include "orvu_Calendar/MainWindow/GlassSurface.h"
+#include "orvu_Calendar/Shared/GlassSurface.h"
 
 #include <QtGui/QPainter>
 #include <algorithm>

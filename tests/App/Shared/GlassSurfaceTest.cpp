@@ -4,7 +4,7 @@
 #include <QtGui/QPainter>
 
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/MainWindow/GlassSurface.h"
+#include "orvu_Calendar/Shared/GlassSurface.h"
 
 namespace orvu {
 namespace {
