@@ -80,7 +80,8 @@ std::optional<GridTextLine> sharedLine(const QTextLine& line, const QString& tex
     while (visible > 0 && text.at(start + visible - 1).isSpace()) --visible;
     if (visible == 0 || (endsText ? visible < count : visible == count)) return std::nullopt;
     double trailing = 0;
-    if (visible < count) trailing = line.cursorToX(start + count) - line.cursorToX(start + visible);
+    // Right to left, the cursor runs leftwards over the spaces.
+    if (visible < count) trailing = std::abs(line.cursorToX(start + count) - line.cursorToX(start + visible));
     const double width = line.naturalTextWidth() + trailing;
     if (!(width < line.width())) return std::nullopt;
     GridTextLine shared;
@@ -96,14 +97,39 @@ int safeCut(const QString& text, int count) {
     return count;
 }
 
+// Whether `text` holds characters written right to left: its line then
+// places its units in an order of its own, and a unit's cursor position is
+// no width of the units before it.
+bool holdsRightToLeft(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
 // The widths of the prefixes of a text laid out on one unwrapped line
-// (`line`, none when the text has no line), each read from the line when
-// first asked for: a cut is estimated from the prefixes up to it, not from
-// all of a long text's.
+// (`line`, none when the text has no line), each read when first asked for:
+// a cut is estimated from the prefixes up to it, not from all of a long
+// text's. A left-to-right text reads them from the line's cursor
+// positions; one that holds right-to-left characters shapes each prefix on
+// its own.
 class PrefixWidths {
 public:
-    PrefixWidths(const QTextLine& line, int length)
-        : m_line(line), m_widths(static_cast<std::size_t>(length) + 1, -1.0) {
+    PrefixWidths(const QTextLine& line, const QString& text, const QFont& font)
+        : m_line(line),
+          m_text(text),
+          m_font(font),
+          m_shapesPrefixes(holdsRightToLeft(text)),
+          m_widths(static_cast<std::size_t>(text.size()) + 1, -1.0) {
         m_widths[0] = 0;
     }
 
@@ -111,12 +137,20 @@ public:
     double operator()(int count) {
         if (count < 0 || static_cast<std::size_t>(count) >= m_widths.size()) return 0;
         double& width = m_widths[static_cast<std::size_t>(count)];
-        if (width < 0) width = m_line.isValid() ? m_line.cursorToX(count) : 0.0;
+        if (width < 0) {
+            if (m_shapesPrefixes)
+                width = shapedWidth(m_text.left(safeCut(m_text, count)), m_font);
+            else
+                width = m_line.isValid() ? m_line.cursorToX(count) : 0.0;
+        }
         return width;
     }
 
 private:
     QTextLine m_line;
+    const QString& m_text;
+    const QFont& m_font;
+    const bool m_shapesPrefixes;
     std::vector<double> m_widths;
 };
 
@@ -178,7 +212,7 @@ GridTextLine fittedWord(GridTextLine line, const GridFont& font, double width) {
     QTextLine whole = layout.createLine();
     if (whole.isValid()) whole.setLineWidth(kUnboundedWidth);
     layout.endLayout();
-    PrefixWidths prefix(whole, static_cast<int>(line.text.size()));
+    PrefixWidths prefix(whole, line.text, font.qt);
     if (std::optional<GridTextLine> cut = truncated(line.text, font, width, prefix)) return std::move(*cut);
     return line;
 }
@@ -310,7 +344,7 @@ std::optional<GridTextLine> QtTextMeasurer::doTruncatedLine(const QString& text,
     QTextLine line = layout.createLine();
     if (line.isValid()) line.setLineWidth(kUnboundedWidth);
     layout.endLayout();
-    PrefixWidths prefix(line, static_cast<int>(text.size()));
+    PrefixWidths prefix(line, text, font.qt);
     return truncated(text, font, width, prefix);
 }
 
@@ -334,7 +368,7 @@ std::optional<GridTextLine> QtTextMeasurer::doFittedLine(const QString& text, co
         if (line.isValid()) whole.glyphs = line.glyphRuns();
         return whole;
     }
-    PrefixWidths prefix(line, static_cast<int>(text.size()));
+    PrefixWidths prefix(line, text, font.qt);
     auto cut = truncated(text, font, width, prefix);
     if (cut && cut->width <= width + tolerance) return cut;
     return std::nullopt;

@@ -5,6 +5,8 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/Diagnostics/ResponsivenessRecorder.h"
+#include "orvu_Calendar/Grids/MonthWeekRowView.h"
+#include "orvu_Calendar/Grids/WeekSceneView.h"
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
@@ -61,6 +63,11 @@ void GridPopoverPresenter::show(PopoverHost* host, Presented presented, QRect an
     if (m_context) host->setTheme(m_context->theme);
     connect(host, &PopoverHost::closed, this, [this, host] { popoverClosed(host); });
     m_popover = host;
+    // The grids' anchors are logical: where a mirrored grid shows them.
+    if (const auto* grid = qobject_cast<const WeekSceneView*>(view))
+        anchor = grid->shownRect(anchor).toAlignedRect();
+    else if (const auto* row = qobject_cast<const MonthWeekRowView*>(view))
+        anchor = row->shownRect(anchor).toAlignedRect();
     host->showFor(QRect(view->mapToGlobal(anchor.topLeft()), anchor.size()), arrowEdge, view->screen());
     setPresented(std::move(presented));
     m_onDismiss = nullptr;

@@ -215,7 +215,8 @@ void MonthGridController::showEvent(const CalendarRenderEvent& event, MonthWeekR
     // The card is a popup: it takes the second press of a double click.
     PopoverHost* card = m_presenter->popover();
     if (!card || !pressTimestamp) return;
-    const QRect tile(row.mapToGlobal(rect.topLeft().toPoint()), rect.size().toSize());
+    const QRectF shown = row.shownRect(rect);
+    const QRect tile(row.mapToGlobal(shown.topLeft().toPoint()), shown.size().toSize());
     connect(card, &PopoverHost::pressedOutside, this,
             [self, card = QPointer<PopoverHost>(card), tile, first = *pressTimestamp, event](
                 QPoint global, quint64 timestamp) {

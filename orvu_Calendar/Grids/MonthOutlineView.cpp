@@ -4,6 +4,8 @@
 #include <QtGui/QPainterPath>
 #include <algorithm>
 
+#include "OrvuUI/Layout/LayoutMirror.h"
+
 namespace orvu {
 
 MonthOutlineView::MonthOutlineView(QWidget* parent) : QWidget(parent) {
@@ -24,7 +26,10 @@ QList<QPointF> MonthOutlineView::drawnPoints() const {
     const double half = m_shape->lineWidth / 2;
     QList<QPointF> points =
         m_shape->span.outlinePoints(m_shape->rowOffset, m_shape->rowHeight, width() / 7.0);
-    for (QPointF& point : points) point.setX(std::clamp(point.x(), half, std::max(half, width() - half)));
+    // The span's columns are logical, as the rows' are: mirrored right to left.
+    const LayoutMirror shown(width(), layoutDirection());
+    for (QPointF& point : points)
+        point.setX(std::clamp(shown.x(point.x()), half, std::max(half, width() - half)));
     return points;
 }
 

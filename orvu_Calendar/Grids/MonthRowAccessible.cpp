@@ -34,7 +34,7 @@ public:
     QRect rect() const override {
         const auto element = m_element.lock();
         if (!element || !m_row) return {};
-        const QRect local = element->localRect.toAlignedRect();
+        const QRect local = m_row->shownRect(element->localRect).toAlignedRect();
         return QRect(m_row->mapToGlobal(local.topLeft()), local.size());
     }
     QAccessible::Role role() const override { return QAccessible::Button; }
@@ -98,7 +98,7 @@ int MonthRowAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* MonthRowAccessible::childAt(int x, int y) const {
-    const QPoint local = row()->mapFromGlobal(QPoint(x, y));
+    const QPointF local = row()->mirror().point(QPointF(row()->mapFromGlobal(QPoint(x, y))));
     const auto& elements = row()->accessibleElements();
     for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
         if (elements[i]->localRect.contains(local)) return child(i);

@@ -113,7 +113,11 @@ void MonthWeekRowView::paintEvent(QPaintEvent* event) {
     // The rows share one painter and together show at most their window.
     m_painter->setMaxTileBytes(GridPainter::tileBytesFor(window()->size(), devicePixelRatioF()));
     m_style->textCache().setMaxBytes(GridTextCache::bytesFor(window()->size()));
-    m_painter->draw(m_scene, painter, QRectF(event->rect()));
+    const LayoutMirror shown = mirror();
+    if (shown.isMirrored())
+        m_painter->draw(shown.scene(m_scene, *m_style), painter, QRectF(event->rect()));
+    else
+        m_painter->draw(m_scene, painter, QRectF(event->rect()));
 }
 
 std::optional<int> MonthWeekRowView::elementColumn(const GridElement& element) const {
@@ -375,14 +379,14 @@ void MonthWeekRowView::startDrag(const GridElement& element, Date pressedDay) {
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        GridElement moved = element;
+        GridElement moved = mirror().element(element, *m_style);
         moved.frame.moveTopLeft(QPointF(0, 0));
         m_painter->draw(moved, painter);
     }
     auto* data = new QMimeData;
     data->setText(element.id);
     GridDragPayload::mark(*data, pressedDay);
-    const QPoint hotSpot = (mapFromGlobal(QCursor::pos()) - element.frame.topLeft()).toPoint();
+    const QPoint hotSpot = (mapFromGlobal(QCursor::pos()) - shownRect(element.frame).topLeft()).toPoint();
     if (m_dragStarter) {
         m_dragStarter(data, image, hotSpot);
         return;
@@ -422,7 +426,8 @@ void MonthWeekRowView::setDropColumn(std::optional<int> column) {
     const double cellWidth = m_inputs.cellWidth();
     for (const std::optional<int>& changed : {old, column}) {
         if (!changed) continue;
-        const QRect area = QRectF(*changed * cellWidth, 0, cellWidth, m_inputs.rowHeight).toAlignedRect();
+        const QRect area =
+            shownRect(QRectF(*changed * cellWidth, 0, cellWidth, m_inputs.rowHeight)).toAlignedRect();
         m_lastDropRepaint.append(area);
         update(area);
     }
@@ -487,6 +492,16 @@ void MonthWeekRowView::dropEvent(QDropEvent* event) {
 }
 
 bool MonthWeekRowView::event(QEvent* event) {
+    if (const std::unique_ptr<QEvent> logical = mirror().logicalEvent(*event)) {
+        const bool handled = logicalEvent(logical.get());
+        LayoutMirror::answer(*event, *logical);
+        return handled;
+    }
+    return logicalEvent(event);
+}
+
+bool MonthWeekRowView::logicalEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange) update();
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QString text = toolTip(help->pos());

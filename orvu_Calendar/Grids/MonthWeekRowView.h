@@ -11,9 +11,10 @@
 
 #include "OrvuUI/Grid/GridMonthWeekInputs.h"
 #include "OrvuUI/Grid/GridScene.h"
+#include "OrvuUI/Layout/LayoutMirror.h"
 #include "orvu_Calendar/Grids/GridClickCounter.h"
-#include "orvu_Calendar/ViewData/MonthDayRefs.h"
 #include "orvu_Calendar/Grids/MonthTarget.h"
+#include "orvu_Calendar/ViewData/MonthDayRefs.h"
 
 class QMimeData;
 
@@ -53,6 +54,12 @@ struct MonthAccessibleElement {
 // column under the drag is marked as drop target and only the old and new
 // columns are repainted. Other text is refused, and a drop that moves
 // nothing is ignored, so the drag's source keeps what it dragged.
+//
+// Under a right-to-left layout the row is mirrored by mirror() (the first
+// day on the right): the scene, target(), rect() and the accessible
+// elements' rectangles stay logical, pointer events reach the handlers at
+// their logical positions, and shownRect() places a logical rectangle
+// where the row shows it.
 //
 // The scene is rebuilt only when the inputs differ, the style is another
 // object, the width changes or the drop column changes. Main thread only;
@@ -94,7 +101,11 @@ public:
     const QList<std::shared_ptr<MonthAccessibleElement>>& accessibleElements() const { return m_axOrder; }
     int accessibilityLayoutChanges() const { return m_axLayoutChanges; }
 
-    // The hit test, in row coordinates.
+    // Between the logical scene and the row as shown.
+    LayoutMirror mirror() const { return LayoutMirror(width(), layoutDirection()); }
+    QRectF shownRect(const QRectF& logical) const { return mirror().rect(logical); }
+
+    // The hit test, in logical row coordinates.
     std::optional<MonthTarget> target(QPointF point) const;
     // The event `id` among the column's events; null outside the row.
     const CalendarRenderEvent* event(int column, const QString& id) const;
@@ -125,6 +136,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The event as the handlers take it, at its logical position.
+    bool logicalEvent(QEvent* event);
+
     struct Pressed {
         QPointF point;
         MonthTarget target;

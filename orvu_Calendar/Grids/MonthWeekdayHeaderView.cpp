@@ -7,6 +7,7 @@
 #include "OrvuUI/Grid/GridHeaderBuilder.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
+#include "OrvuUI/Layout/LayoutMirror.h"
 
 namespace orvu {
 
@@ -33,7 +34,10 @@ void MonthWeekdayHeaderView::updateHeader(QStringList symbols, std::shared_ptr<c
 
 void MonthWeekdayHeaderView::paintEvent(QPaintEvent* event) {
     if (!m_style || !m_painter) return;
-    const GridScene scene = GridHeaderBuilder::monthWeekdays(m_symbols, width(), *m_style);
+    // The first weekday on the leading side: on the right under right to left.
+    const GridScene scene =
+        LayoutMirror(width(), layoutDirection())
+            .scene(GridHeaderBuilder::monthWeekdays(m_symbols, width(), *m_style), *m_style);
     QPainter painter(this);
     painter.fillRect(event->rect(), m_style->colors().canvas.qt);
     m_painter->draw(scene, painter, QRectF(event->rect()));

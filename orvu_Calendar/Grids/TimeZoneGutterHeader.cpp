@@ -235,7 +235,7 @@ QRect TimeZoneGutterHeader::columnRect(int column) const {
     const QRectF rect = column == kLocalColumn
                             ? QRectF(zones, 0, std::max(0.0, m_head.cell.width - zones), height())
                             : QRectF(kZoneColumnWidth * column, 0, kZoneColumnWidth, height());
-    return rect.toAlignedRect();
+    return shownRect(rect).toAlignedRect();
 }
 
 void TimeZoneGutterHeader::setHovered(std::optional<int> column) {
@@ -279,7 +279,7 @@ void TimeZoneGutterHeader::resizeEvent(QResizeEvent* event) {
 bool TimeZoneGutterHeader::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return WeekSceneView::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
-    const std::optional<int> column = columnAt(help->pos().x());
+    const std::optional<int> column = columnAt(mirror().x(help->pos().x()));
     QString text;
     if (column && *column != kLocalColumn)
         text = timeZoneDisplayName(m_head.zoneIDs.value(*column));

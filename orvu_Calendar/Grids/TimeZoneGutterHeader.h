@@ -137,6 +137,7 @@ private:
     std::optional<int> columnAt(double x) const;
     void setHovered(std::optional<int> column);
     void setPresented(std::optional<int> column);
+    // The column where the header shows it (mirrored under right to left).
     QRect columnRect(int column) const;
     void openPicker(int column, const QString& selection);
     std::optional<TimeZone> localZone() const;

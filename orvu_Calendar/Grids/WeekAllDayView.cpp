@@ -118,7 +118,7 @@ void WeekAllDayView::resizeEvent(QResizeEvent* event) {
 }
 
 void WeekAllDayView::invalidate(const QRectF& frame) {
-    update(grown(frame, kRedrawOutset).toAlignedRect());
+    update(shownRect(grown(frame, kRedrawOutset)).toAlignedRect());
 }
 
 // MARK: pending drop
@@ -186,15 +186,15 @@ void WeekAllDayView::paint(const GridScene& scene, GridPainter& painter, QPainte
         if (m_pendingDrop && element.id == m_pendingDrop->element.id &&
             element.frame == m_pendingDrop->oldFrame)
             continue;
-        painter.draw(element, qpainter);
+        drawElement(painter, element, qpainter);
     }
     if (m_pendingDrop && grown(m_pendingDrop->element.frame, kPaintOutset).intersects(dirty))
-        painter.draw(m_pendingDrop->element, qpainter);
+        drawElement(painter, m_pendingDrop->element, qpainter);
     if (m_moving) {
         GridElement ghost = m_moving->element;
         ghost.frame.translate(m_moving->dx, 0);
         ghost.alpha *= 0.5;
-        painter.draw(ghost, qpainter);
+        drawElement(painter, ghost, qpainter);
     }
 }
 
@@ -205,7 +205,8 @@ QImage WeekAllDayView::pillImage(const GridElement& pill) const {
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     if (GridPainter* gridPainter = painter()) {
-        GridElement atOrigin = pill;
+        // The pill as the view shows it, moved to the image's origin.
+        GridElement atOrigin = mirror().element(pill, *gridStyle());
         atOrigin.frame.moveTopLeft(QPointF(0, 0));
         QPainter qpainter(&image);
         qpainter.setRenderHint(QPainter::Antialiasing);
@@ -322,8 +323,9 @@ void WeekAllDayView::startTaskDrag(const GridElement& pill) {
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(QPixmap::fromImage(pillImage(pill)));
-    drag->setHotSpot((m_press ? m_press->down : pill.frame.center()).toPoint() -
-                     pill.frame.topLeft().toPoint());
+    const QRectF shownPill = shownRect(pill.frame);
+    drag->setHotSpot(mirror().point(m_press ? m_press->down : pill.frame.center()).toPoint() -
+                     shownPill.topLeft().toPoint());
     if (m_dragStarter) m_dragStarter(drag);
     drag->deleteLater();
 }

@@ -19,6 +19,20 @@ std::optional<QString> WeekSceneView::toolTipAt(QPointF) const {
 }
 
 bool WeekSceneView::event(QEvent* event) {
+    const LayoutMirror shown = mirror();
+    if (const std::unique_ptr<QEvent> logical = shown.logicalEvent(*event)) {
+        const bool handled = logicalEvent(logical.get());
+        LayoutMirror::answer(*event, *logical);
+        return handled;
+    }
+    return logicalEvent(event);
+}
+
+bool WeekSceneView::logicalEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        m_preparedArea = QRegion();
+        update();
+    }
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (const auto text = toolTipAt(help->pos()))
@@ -144,7 +158,14 @@ void WeekSceneView::rebuildAccessibilityEntries() {
 
 void WeekSceneView::paint(const GridScene& scene, GridPainter& painter, QPainter& qpainter,
                           const QRectF& dirty) {
-    painter.draw(scene, qpainter, dirty);
+    const LayoutMirror shown = mirror();
+    if (!shown.isMirrored()) return painter.draw(scene, qpainter, dirty);
+    painter.draw(shown.scene(scene, *m_style), qpainter, shown.rect(dirty));
+}
+
+void WeekSceneView::drawElement(GridPainter& painter, const GridElement& element, QPainter& qpainter) const {
+    const LayoutMirror shown = mirror();
+    painter.draw(shown.isMirrored() ? shown.element(element, *m_style) : element, qpainter);
 }
 
 std::optional<GridElement> WeekSceneView::hitElement(QPointF point, bool farEdgesInside) const {
@@ -163,7 +184,8 @@ std::optional<GridElement> WeekSceneView::hitElement(QPointF point, bool farEdge
 void WeekSceneView::paintEvent(QPaintEvent* event) {
     QPainter qpainter(this);
     const QRect exposed = event->rect();
-    qpainter.fillRect(exposed, m_style ? m_style->inputs().theme.palette.canvas : palette().color(QPalette::Window));
+    qpainter.fillRect(exposed,
+                      m_style ? m_style->inputs().theme.palette.canvas : palette().color(QPalette::Window));
     if (!m_painter) return;
     // The tile images kept follow the view's own area (a day column's
     // background spans the whole view, shown or not), at the current device
@@ -173,12 +195,13 @@ void WeekSceneView::paintEvent(QPaintEvent* event) {
     m_style->textCache().setMaxBytes(GridTextCache::bytesFor(window()->size()));
     // The tile images missing under an area not painted since the scene was
     // assigned are made on a worker first, then composited here.
+    const LayoutMirror shown = mirror();
     if (!(QRegion(exposed) - m_preparedArea).isEmpty()) {
-        m_painter->prepareOnPool(m_scene, devicePixelRatioF(), QRectF(exposed));
+        m_painter->prepareOnPool(shown.scene(m_scene, *m_style), devicePixelRatioF(), QRectF(exposed));
         m_preparedArea += exposed;
     }
     qpainter.setClipRect(exposed);
-    paint(m_scene, *m_painter, qpainter, QRectF(exposed));
+    paint(m_scene, *m_painter, qpainter, shown.rect(QRectF(exposed)));
 }
 
 // MARK: accessibility entries
@@ -216,7 +239,7 @@ QString WeekSceneView::AccessibilityEntry::text(QAccessible::Text type) const {
 
 QRect WeekSceneView::AccessibilityEntry::rect() const {
     if (!m_owner || !m_element || !m_owner->isVisible()) return {};
-    const QRect local = m_element->frame.toAlignedRect();
+    const QRect local = m_owner->shownRect(m_element->frame).toAlignedRect();
     return QRect(m_owner->mapToGlobal(local.topLeft()), local.size());
 }
 

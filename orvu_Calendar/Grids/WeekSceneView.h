@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "OrvuUI/Grid/GridScene.h"
+#include "OrvuUI/Layout/LayoutMirror.h"
 
 class QPainter;
 
@@ -39,6 +40,13 @@ class GridStyle;
 // its inputs and width are unchanged, and otherwise assigns the new scene
 // through assignScene(). Hit tests walk the scene from its last element to
 // its first and consider interactive elements only.
+//
+// Under a right-to-left layout the view is mirrored by mirror(): scenes,
+// hit tests, gestures and the points of paint() stay logical (the first day
+// at x = 0); the view draws them mirrored and hands its subclass every
+// pointer event (mouse, context menu, tooltip, drag and drop) at its
+// logical position. Whatever leaves the view in its own coordinates (a
+// popover's anchor, an accessibility rectangle) goes through shownRect().
 //
 // Main thread only.
 //
@@ -88,6 +96,12 @@ public:
     // none by default (and then any shown one is hidden).
     virtual std::optional<QString> toolTipAt(QPointF point) const;
 
+    // Between the logical scene and the view as shown: mirrored under a
+    // right-to-left layout, the identity otherwise.
+    LayoutMirror mirror() const { return LayoutMirror(width(), layoutDirection()); }
+    // A logical rectangle where the view shows it.
+    QRectF shownRect(const QRectF& logical) const { return mirror().rect(logical); }
+
 Q_SIGNALS:
     // The list of entry ids changed (entries added, removed or reordered);
     // emitted with the reorder event sent to assistive technologies.
@@ -98,8 +112,11 @@ Q_SIGNALS:
 protected:
     bool event(QEvent* event) override;
     // Draws the scene's elements that meet `dirty` (enlarged by the
-    // elements' dirty outset).
+    // elements' dirty outset); `dirty` is logical, as the scene is.
+    // Overrides draw single elements through drawElement().
     virtual void paint(const GridScene& scene, GridPainter& painter, QPainter& qpainter, const QRectF& dirty);
+    // Draws one logical element where the view shows it.
+    void drawElement(GridPainter& painter, const GridElement& element, QPainter& qpainter) const;
 
     // Stores a newly built scene, schedules a repaint of the whole view and
     // rebuilds the accessibility entries.
@@ -113,6 +130,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The event as the subclass takes it: tooltips, then QWidget's handlers.
+    bool logicalEvent(QEvent* event);
 
     std::shared_ptr<const GridStyle> m_style;
     std::shared_ptr<GridPainter> m_painter;

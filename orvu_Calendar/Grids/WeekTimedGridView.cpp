@@ -183,9 +183,9 @@ void WeekTimedGridView::prepare(const WeekTimedGridData& data) {
     // the inputs and the calendar.
     QThreadPool::globalInstance()->start([promise, inputs = std::move(inputs), style = gridStyle(),
                                           painter = gridPainterShared(), calendar = m_calendar,
-                                          scale = devicePixelRatioF(), within = shownArea()] {
+                                          scale = devicePixelRatioF(), within = shownArea(), shown = mirror()] {
         GridScene scene = GridTimedBuilder::build(inputs, *style, calendar);
-        if (painter) painter->prepare(scene, scale, within);
+        if (painter) painter->prepare(shown.scene(scene, *style), scale, within);
         promise->set_value(std::move(scene));
     });
 }
@@ -371,7 +371,7 @@ bool WeekTimedGridView::isEditable(const GridElement& element) const {
 }
 
 void WeekTimedGridView::invalidate(const QRectF& frame) {
-    update(grown(frame, kRedrawOutset).toAlignedRect());
+    update(shownRect(grown(frame, kRedrawOutset)).toAlignedRect());
 }
 
 // MARK: painting
@@ -382,7 +382,8 @@ void WeekTimedGridView::paint(const GridScene& scene, GridPainter& painter, QPai
     if (m_pendingDrop) overlay.append(m_pendingDrop->element);
     bool overlayDrawn = false;
     auto draw = [&](const GridElement& element) {
-        if (grown(element.frame, GridElement::kDirtyOutset).intersects(dirty)) painter.draw(element, qpainter);
+        if (grown(element.frame, GridElement::kDirtyOutset).intersects(dirty))
+            drawElement(painter, element, qpainter);
     };
     auto drawOverlay = [&] {
         overlayDrawn = true;

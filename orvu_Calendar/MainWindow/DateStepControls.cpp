@@ -1,5 +1,7 @@
 #include "orvu_Calendar/MainWindow/DateStepControls.h"
 
+#include <QtCore/QEvent>
+
 #include "orvu_Calendar/MainWindow/GlassButton.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
@@ -31,14 +33,25 @@ DateStepControls::DateStepControls(QWidget* parent) : GlassContainer(2, parent) 
 }
 
 void DateStepControls::setTheme(const AppTheme& theme) {
-    const QColor glyph = theme.palette.textPrimary;
-    const QSize glyphSize{int(kChevronSize), int(kChevronSize)};
-    m_previous->setIcon(symbolIcon(u"chevron.left", kChevronSize, glyph));
-    m_previous->setIconSize(glyphSize);
-    m_next->setIcon(symbolIcon(u"chevron.right", kChevronSize, glyph));
-    m_next->setIconSize(glyphSize);
+    m_theme = theme;
+    setChevrons();
     m_today->setFont(theme.typography.font(kTodaySize, QFont::Medium));
     for (GlassButton* button : {m_previous, m_today, m_next}) button->setTheme(theme);
+}
+
+void DateStepControls::setChevrons() {
+    const QColor glyph = m_theme.palette.textPrimary;
+    const QSize glyphSize{int(kChevronSize), int(kChevronSize)};
+    const bool rightToLeft = isRightToLeft();
+    m_previous->setIcon(symbolIcon(rightToLeft ? u"chevron.right" : u"chevron.left", kChevronSize, glyph));
+    m_previous->setIconSize(glyphSize);
+    m_next->setIcon(symbolIcon(rightToLeft ? u"chevron.left" : u"chevron.right", kChevronSize, glyph));
+    m_next->setIconSize(glyphSize);
+}
+
+void DateStepControls::changeEvent(QEvent* event) {
+    GlassContainer::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) setChevrons();
 }
 
 }  // namespace orvu

@@ -10,7 +10,9 @@ class GlassButton;
 // Previous, "Today" and next on glass surfaces, the trailing controls of the
 // week and month header and of the day page's header. A click on previous
 // or next emits step(-1) or step(+1), one on Today today(); what a step is
-// (a day, a week, a month) is the host's. Main thread only.
+// (a day, a week, a month) is the host's. Under a right-to-left layout the
+// row is mirrored (previous on the right) and the chevrons point the way
+// the days run: previous to the right, next to the left. Main thread only.
 class DateStepControls : public GlassContainer {
     Q_OBJECT
 public:
@@ -26,7 +28,13 @@ Q_SIGNALS:
     void step(int direction);
     void today();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void setChevrons();
+
+    AppTheme m_theme = AppTheme::fallback();
     GlassButton* m_previous = nullptr;
     GlassButton* m_today = nullptr;
     GlassButton* m_next = nullptr;

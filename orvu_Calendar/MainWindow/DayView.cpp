@@ -7,6 +7,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuCore/Preferences/AdditionalTimeZones.h"
@@ -655,8 +656,10 @@ void DayView::rebuild() {
     const double rowHeight = m_gutterRow->scene().size.height();
     m_gutterRow->setPreferredHeight(static_cast<int>(std::ceil(rowHeight)));
     m_gutterHeader->setEnvironment({m_deps.defaults, m_deps.clock, style->inputs().theme});
-    m_gutterHeader->setGeometry(0, 0, static_cast<int>(std::ceil(gutter)),
-                                std::max(0, static_cast<int>(std::floor(rowHeight - hairline))));
+    m_gutterHeader->setGeometry(
+        QStyle::visualRect(layoutDirection(), m_gutterRow->rect(),
+                           QRect(0, 0, static_cast<int>(std::ceil(gutter)),
+                                 std::max(0, static_cast<int>(std::floor(rowHeight - hairline))))));
     m_gutterHeader->configure(style, m_zoneTables,
                               calendar.component(CalendarComponent::WeekOfYear, m_selectedDate));
 

@@ -25,9 +25,10 @@ bool GridEventClickOpener::isEventTile(GridElementKind kind) {
 }
 
 std::optional<GridEventClickOpener::Hit> GridEventClickOpener::hitAt(WeekSceneView& view, QPointF position) {
-    const std::optional<GridElement> element = view.elementAt(position);
+    // The position as the view shows it; its scene is logical.
+    const std::optional<GridElement> element = view.elementAt(view.mirror().point(position));
     if (!element || !isEventTile(element->kind) || element->id.isEmpty()) return std::nullopt;
-    const QRect frame = element->frame.toAlignedRect();
+    const QRect frame = view.shownRect(element->frame).toAlignedRect();
     Hit hit;
     hit.eventID = element->id;
     hit.view = &view;

@@ -47,7 +47,7 @@ public:
     void watch(WeekSceneView* view);
 
     static bool isEventTile(GridElementKind kind);
-    // The event tile under `position` of `view`, if any.
+    // The event tile under `position` of `view` (where the view shows it), if any.
     static std::optional<Hit> hitAt(WeekSceneView& view, QPointF position);
 
 protected:

@@ -128,7 +128,7 @@ void MainWindowPopovers::openRevealedEvent(const QString& eventID, WeekTimedGrid
         return;  // the page hands it to the inspector
     for (const GridElement& element : grid.scene().elements) {
         if (element.id != eventID || !GridEventClickOpener::isEventTile(element.kind)) continue;
-        const QRect frame = element.frame.toAlignedRect();
+        const QRect frame = grid.shownRect(element.frame).toAlignedRect();
         openEventCard(eventID, QRect(grid.mapToGlobal(frame.topLeft()), frame.size()), &grid);
         return;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OrvuUI/Layout/LayoutMirror.h"
 #include "orvu_Calendar/Shared/DecorationRepaint.h"
 
 namespace orvu {
@@ -69,7 +70,8 @@ QRectF TodayColumnFlash::tintRect() const {
     double available = width() - m_leading;
     if (!(available > 0)) available = 0;
     const double columnWidth = available / m_count;
-    return QRectF(m_leading + *m_index * columnWidth, 0, columnWidth, height());
+    return LayoutMirror(width(), layoutDirection())
+        .rect(QRectF(m_leading + *m_index * columnWidth, 0, columnWidth, height()));
 }
 
 double TodayColumnFlash::intensityAt(double elapsedSeconds, double from) {

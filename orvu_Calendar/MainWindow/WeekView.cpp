@@ -4,6 +4,7 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -531,8 +532,9 @@ void WeekView::rebuild() {
     QList<TimeZoneOffsetTable> tables;
     for (const QString& zone : extraZones())
         tables.append(TimeZoneOffsetTable(m_selectedDate, TimeZone::current(), zone));
-    m_gutter->setGeometry(0, 0, static_cast<int>(std::ceil(gutter)),
-                          static_cast<int>(std::ceil(headerHeight)));
+    m_gutter->setGeometry(QStyle::visualRect(
+        layoutDirection(), QRect(0, 0, static_cast<int>(std::ceil(width)), 1),
+        QRect(0, 0, static_cast<int>(std::ceil(gutter)), static_cast<int>(std::ceil(headerHeight)))));
     m_gutter->configure(style, tables, m_calendar.component(CalendarComponent::WeekOfYear, m_selectedDate));
 
     // Pinned band.

@@ -6,6 +6,7 @@
 #include "OrvuCore/Preferences/CalendarDates.h"
 #include "OrvuFoundation/Text/TextTransforms.h"
 #include "OrvuFoundation/Time/DateFormat.h"
+#include "OrvuUI/Layout/LayoutMirror.h"
 
 namespace orvu {
 
@@ -23,44 +24,60 @@ double MiniCalendarGeometry::columnWidth() const {
     return std::max(0.0, available) / 7.0;
 }
 
-QRectF MiniCalendarGeometry::cellFrame(int index) const {
+QRectF MiniCalendarGeometry::logicalCell(int index) const {
     const double column = columnWidth();
     return QRectF((index % 7) * column + weekNumberColumnWidth(), s(78) + (index / 7) * rowHeight(), column,
                   rowHeight());
 }
 
-QRectF MiniCalendarGeometry::previousButton() const {
+QRectF MiniCalendarGeometry::logicalPrevious() const {
     const double side = s(28);
-    return QRectF(cellFrame(0).center().x() - side / 2, s(20), side, side);
+    return QRectF(logicalCell(0).center().x() - side / 2, s(20), side, side);
+}
+
+QRectF MiniCalendarGeometry::logicalNext() const {
+    const double side = s(28);
+    return QRectF(logicalCell(6).center().x() - side / 2, s(20), side, side);
+}
+
+QRectF MiniCalendarGeometry::shown(const QRectF& logical) const {
+    return LayoutMirror(width, direction).rect(logical);
+}
+
+QRectF MiniCalendarGeometry::cellFrame(int index) const {
+    return shown(logicalCell(index));
+}
+
+QRectF MiniCalendarGeometry::previousButton() const {
+    return shown(logicalPrevious());
 }
 
 QRectF MiniCalendarGeometry::nextButton() const {
-    const double side = s(28);
-    return QRectF(cellFrame(6).center().x() - side / 2, s(20), side, side);
+    return shown(logicalNext());
 }
 
 QRectF MiniCalendarGeometry::title() const {
-    const double left = previousButton().right();
-    return QRectF(left, s(25), std::max(0.0, nextButton().left() - left), s(18));
+    const double left = logicalPrevious().right();
+    return shown(QRectF(left, s(25), std::max(0.0, logicalNext().left() - left), s(18)));
 }
 
 QRectF MiniCalendarGeometry::weekdayLetters(int column) const {
-    const QRectF cell = cellFrame(column);
-    return QRectF(cell.left(), s(58), cell.width(), s(14));
+    const QRectF cell = logicalCell(column);
+    return shown(QRectF(cell.left(), s(58), cell.width(), s(14)));
 }
 
 QRectF MiniCalendarGeometry::dayButton(int index) const {
-    const QRectF cell = cellFrame(index);
-    return QRectF(cell.center().x() - s(10), cell.top(), s(20), cell.height());
+    const QRectF cell = logicalCell(index);
+    return shown(QRectF(cell.center().x() - s(10), cell.top(), s(20), cell.height()));
 }
 
 QRectF MiniCalendarGeometry::marker(int index) const {
-    const QRectF cell = cellFrame(index);
-    return QRectF(cell.center().x() - s(10), cell.center().y() - s(10), s(20), s(20));
+    const QRectF cell = logicalCell(index);
+    return shown(QRectF(cell.center().x() - s(10), cell.center().y() - s(10), s(20), s(20)));
 }
 
 QRectF MiniCalendarGeometry::weekNumber(int row) const {
-    return QRectF(0, cellFrame(row * 7).top() + s(5), s(18), s(14));
+    return shown(QRectF(0, logicalCell(row * 7).top() + s(5), s(18), s(14)));
 }
 
 int MiniCalendarGeometry::dayButtonAt(QPointF point) const {

@@ -13,13 +13,17 @@
 namespace orvu {
 
 // Where everything of the mini month calendar lies for a width, a text
-// scale and the week-number choice, in points from the top left. Every
-// length is s(n): n ÷ 0.9 × the text scale's multiplier, rounded halves away
-// from zero (s(n) = n at the standard scale). Pure.
+// scale, the week-number choice and the layout direction, in points from
+// the top left. Every length is s(n): n ÷ 0.9 × the text scale's
+// multiplier, rounded halves away from zero (s(n) = n at the standard
+// scale). Right to left mirrors every rectangle (LayoutMirror): the first
+// weekday, the week numbers and the previous month's chevron on the right.
+// Pure.
 struct MiniCalendarGeometry {
     double width = 0;
     AppTypography typography;
     bool showWeekNumbers = true;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
 
     double s(double base) const { return typography.scaledBaseSize(base); }
     double height() const { return s(224); }
@@ -40,6 +44,13 @@ struct MiniCalendarGeometry {
     QRectF weekNumber(int row) const;
     // The cell whose day button holds `point`, or -1.
     int dayButtonAt(QPointF point) const;
+
+private:
+    // Left to right, before mirroring.
+    QRectF logicalCell(int index) const;
+    QRectF logicalPrevious() const;
+    QRectF logicalNext() const;
+    QRectF shown(const QRectF& logical) const;
 };
 
 // What the mini calendar shows and when it must draw again. The host side

@@ -160,7 +160,7 @@ MiniCalendarView::MiniCalendarView(GregorianCalendar calendar, Date now, QWidget
 }
 
 MiniCalendarGeometry MiniCalendarView::layoutGeometry() const {
-    return {static_cast<double>(width()), m_theme.typography, m_showWeekNumbers};
+    return {static_cast<double>(width()), m_theme.typography, m_showWeekNumbers, layoutDirection()};
 }
 
 void MiniCalendarView::setSelectedDate(Date date) {
@@ -277,7 +277,7 @@ void MiniCalendarView::paintEvent(QPaintEvent*) {
     // theme or the pixel ratio: between those a paint copies the last one.
     QPainter target(this);
     const double ratio = target.device()->devicePixelRatioF();
-    const PaintKey key{m_model.renderCount(), size(), ratio, m_showWeekNumbers, m_theme};
+    const PaintKey key{m_model.renderCount(), size(), ratio, m_showWeekNumbers, layoutDirection(), m_theme};
     if (m_painted.isNull() || !(key == m_paintedKey)) {
         m_painted = QPixmap((QSizeF(size()) * ratio).toSize());
         m_painted.setDevicePixelRatio(ratio);
@@ -303,8 +303,12 @@ void MiniCalendarView::paintMonth(QPainter& painter) const {
         QFontMetricsF(painter.font()).elidedText(m_model.title(), Qt::ElideRight, titleRect.width()));
 
     const double chevron = layout.s(11);
-    for (const auto& [rect, symbol] : {std::pair{layout.previousButton(), QStringLiteral("chevron.left")},
-                                       std::pair{layout.nextButton(), QStringLiteral("chevron.right")}}) {
+    // The chevrons point the way the days run: back to the right under right to left.
+    const bool rightToLeft = layout.direction == Qt::RightToLeft;
+    const QString back = rightToLeft ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left");
+    const QString forward = rightToLeft ? QStringLiteral("chevron.left") : QStringLiteral("chevron.right");
+    for (const auto& [rect, symbol] :
+         {std::pair{layout.previousButton(), back}, std::pair{layout.nextButton(), forward}}) {
         const QRectF icon(rect.center().x() - chevron / 2, rect.center().y() - chevron / 2, chevron, chevron);
         symbolIcon(symbol, chevron, colors.textSecondary).paint(&painter, icon.toAlignedRect());
     }

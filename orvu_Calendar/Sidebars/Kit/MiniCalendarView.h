@@ -68,6 +68,7 @@ private:
         QSize size;
         double pixelRatio = 0;
         bool showWeekNumbers = false;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
         AppTheme theme;
         bool operator==(const PaintKey&) const = default;
     };

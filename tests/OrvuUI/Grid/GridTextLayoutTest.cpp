@@ -135,7 +135,10 @@ TEST_F(GridTextLayoutInter, ATruncatedLineKeepsTheLongestPrefixThatFits) {
         for (const QString& title :
              {QString("Quarterly planning review with the product group"), QString("AVAVAVAV Wochenplanung"),
               QString::fromUtf8("Zoë ☕ sync, Tokyo"),
-              QString("Offsite agenda, travel and rooms ").repeated(8)}) {
+              QString("Offsite agenda, travel and rooms ").repeated(8),
+              // Right to left, and Arabic before a Latin name.
+              QString::fromUtf8("مراجعة التصميم مع فريق المنتج"),
+              QString::fromUtf8("التنقل إلى Lunch with Lotte")}) {
             for (const double width : {9.0, 14.0, 22.5, 37.0, 58.0, 91.5}) {
                 const auto line = measurer.truncatedLine(title, font, width);
                 ASSERT_TRUE(line.has_value());
