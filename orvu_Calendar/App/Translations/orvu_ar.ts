@@ -1367,10 +1367,6 @@
 </context>
 <context>
     <name>FocusPlanning</name>
-    <message>
-        <source> (now </source>
-        <translation> (الآن </translation>
-    </message>
     <message numerus="yes">
         <source>%n blocks</source>
         <translation>
@@ -1381,10 +1377,6 @@
             <numerusform>%n فترة</numerusform>
             <numerusform>%n فترة</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>. Drag a wider range.</source>
-        <translation>. اسحب نطاقًا أوسع.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
@@ -1399,8 +1391,8 @@
         <translation>فترة انشغال</translation>
     </message>
     <message>
-        <source>Busy with </source>
-        <translation>مشغول بـ </translation>
+        <source>Busy with %1. Drag a wider range.</source>
+        <translation>مشغول بـ%1. اسحب نطاقًا أوسع.</translation>
     </message>
     <message>
         <source>Do not decline</source>
@@ -1442,12 +1434,12 @@
         </translation>
     </message>
     <message>
-        <source>Skips </source>
-        <translation>يتخطى </translation>
+        <source>Skips %1</source>
+        <translation>يتخطى %1</translation>
     </message>
     <message>
-        <source>Starts </source>
-        <translation>يبدأ </translation>
+        <source>Starts %1 (now %2)</source>
+        <translation>يبدأ %1 (الآن %2)</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1832,6 +1824,61 @@
     </message>
 </context>
 <context>
+    <name>LargeDatasetDebugLaunchView</name>
+    <message>
+        <source>Attach a profiler now, then open the calendar UI.</source>
+        <translation>أرفق أداة تحليل الأداء الآن، ثم افتح واجهة التقويم.</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>المشاركون</translation>
+    </message>
+    <message>
+        <source>Automatic sync, push, tray polling, and startup widget export are paused in this debug store.</source>
+        <translation>المزامنة التلقائية والدفع والاستطلاع من اللوحة وتصدير الودجات عند البدء متوقفة مؤقتًا في مخزن التنقيح هذا.</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>التقاويم</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>الأعداد</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>الأحداث</translation>
+    </message>
+    <message>
+        <source>Large Dataset Debug Ready</source>
+        <translation>التنقيح بمجموعة بيانات كبيرة جاهز</translation>
+    </message>
+    <message>
+        <source>Open Calendar UI</source>
+        <translation>افتح واجهة التقويم</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>المتكررة</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>المخزن</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>جارٍ التحميل</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+</context>
+<context>
     <name>LocalRepeatRefusal</name>
     <message>
         <source>This repeat of “%1” can be changed on its own once your calendar has synced. To change every repeat, open the series&apos; first event.</source>
@@ -1873,10 +1920,6 @@
         <translation>استعد آخر نسخة احتياطية</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>أعد المحاولة</translation>
-    </message>
-    <message>
         <source>Start Afresh</source>
         <translation>ابدأ من جديد</translation>
     </message>
@@ -1891,6 +1934,10 @@
     <message>
         <source>The month view is not part of this build yet. Switch to Day or Week to see your events.</source>
         <translation>عرض الشهر ليس جزءًا من هذا الإصدار بعد. انتقل إلى عرض اليوم أو الأسبوع لرؤية أحداثك.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>حاول مجددًا</translation>
     </message>
 </context>
 <context>
@@ -2102,6 +2149,10 @@
 <context>
     <name>Onboarding</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1 و%2</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1 من %2</translation>
     </message>
@@ -2147,8 +2198,8 @@
         <translation>أضف تقويمك</translation>
     </message>
     <message>
-        <source>By continuing, you agree to our</source>
-        <translation>بالمتابعة، فإنك توافق على</translation>
+        <source>By continuing, you agree to our %1.</source>
+        <translation>بالمتابعة، فإنك توافق على %1.</translation>
     </message>
     <message>
         <source>Checking invitations</source>
@@ -2295,8 +2346,8 @@
         <translation>افتح الإعدادات</translation>
     </message>
     <message>
-        <source>Privacy Policy.</source>
-        <translation>سياسة الخصوصية.</translation>
+        <source>Privacy Policy</source>
+        <translation>سياسة الخصوصية</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2363,10 +2414,6 @@ At home on your desktop.</source>
     <message>
         <source>Your calendar is ready</source>
         <translation>تقويمك جاهز</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>و</translation>
     </message>
 </context>
 <context>
@@ -2912,6 +2959,10 @@ At home on your desktop.</source>
         <translation>الأحداث القادمة</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>الاستخدام: %1</translation>
+    </message>
+    <message>
         <source>end after N events</source>
         <translation>انتهِ بعد N من الأحداث</translation>
     </message>
@@ -2991,10 +3042,6 @@ At home on your desktop.</source>
         <translation>تعذّرت قراءة ردّ %1. حاول مجددًا لاحقًا.</translation>
     </message>
     <message>
-        <source>%lld min before</source>
-        <translation>قبل %lld د</translation>
-    </message>
-    <message>
         <source>%lld no</source>
         <translation>لا: %lld</translation>
     </message>
@@ -3060,6 +3107,17 @@ At home on your desktop.</source>
             <numerusform>قبل %n ساعات</numerusform>
             <numerusform>قبل %n ساعة</numerusform>
             <numerusform>قبل %n ساعة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min before</source>
+        <translation>
+            <numerusform>قبل %n دقيقة</numerusform>
+            <numerusform>قبل دقيقة واحدة</numerusform>
+            <numerusform>قبل دقيقتين</numerusform>
+            <numerusform>قبل %n دقائق</numerusform>
+            <numerusform>قبل %n دقيقة</numerusform>
+            <numerusform>قبل %n دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -1347,20 +1347,12 @@
 </context>
 <context>
     <name>FocusPlanning</name>
-    <message>
-        <source> (now </source>
-        <translation> (nu </translation>
-    </message>
     <message numerus="yes">
         <source>%n blocks</source>
         <translation>
             <numerusform>%n blok</numerusform>
             <numerusform>%n blokke</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>. Drag a wider range.</source>
-        <translation>. Træk et bredere interval.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
@@ -1375,8 +1367,8 @@
         <translation>Optaget-blok</translation>
     </message>
     <message>
-        <source>Busy with </source>
-        <translation>Optaget med </translation>
+        <source>Busy with %1. Drag a wider range.</source>
+        <translation>Optaget med %1. Træk et bredere tidsrum.</translation>
     </message>
     <message>
         <source>Do not decline</source>
@@ -1414,12 +1406,12 @@
         </translation>
     </message>
     <message>
-        <source>Skips </source>
-        <translation>Springer over: </translation>
+        <source>Skips %1</source>
+        <translation>Springer over: %1</translation>
     </message>
     <message>
-        <source>Starts </source>
-        <translation>Starter </translation>
+        <source>Starts %1 (now %2)</source>
+        <translation>Starter %1 (nu %2)</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1796,6 +1788,61 @@
     </message>
 </context>
 <context>
+    <name>LargeDatasetDebugLaunchView</name>
+    <message>
+        <source>Attach a profiler now, then open the calendar UI.</source>
+        <translation>Tilknyt en profiler nu, og åbn derefter kalendergrænsefladen.</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Deltagere</translation>
+    </message>
+    <message>
+        <source>Automatic sync, push, tray polling, and startup widget export are paused in this debug store.</source>
+        <translation>Automatisk synkronisering, push, forespørgsler fra panelet og eksport af widgets ved opstart er sat på pause i dette fejlfindingslager.</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalendere</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Optællinger</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Begivenheder</translation>
+    </message>
+    <message>
+        <source>Large Dataset Debug Ready</source>
+        <translation>Fejlfinding med stort datasæt er klar</translation>
+    </message>
+    <message>
+        <source>Open Calendar UI</source>
+        <translation>Åbn kalendergrænseflade</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Gentagne</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>indlæser</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>ukendt</translation>
+    </message>
+</context>
+<context>
     <name>LocalRepeatRefusal</name>
     <message>
         <source>This repeat of “%1” can be changed on its own once your calendar has synced. To change every repeat, open the series&apos; first event.</source>
@@ -1837,10 +1884,6 @@
         <translation>Gendan seneste sikkerhedskopi</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>Prøv igen</translation>
-    </message>
-    <message>
         <source>Start Afresh</source>
         <translation>Start forfra</translation>
     </message>
@@ -1855,6 +1898,10 @@
     <message>
         <source>The month view is not part of this build yet. Switch to Day or Week to see your events.</source>
         <translation>Månedsvisningen er ikke en del af denne build endnu. Skift til Dag eller Uge for at se dine begivenheder.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +2105,10 @@
 <context>
     <name>Onboarding</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1 og %2</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1 af %2</translation>
     </message>
@@ -2091,8 +2142,8 @@
         <translation>Tilføj din kalender</translation>
     </message>
     <message>
-        <source>By continuing, you agree to our</source>
-        <translation>Ved at fortsætte accepterer du vores</translation>
+        <source>By continuing, you agree to our %1.</source>
+        <translation>Ved at fortsætte accepterer du vores %1.</translation>
     </message>
     <message>
         <source>Checking invitations</source>
@@ -2239,8 +2290,8 @@
         <translation>Åbn Indstillinger</translation>
     </message>
     <message>
-        <source>Privacy Policy.</source>
-        <translation>Privatlivspolitik.</translation>
+        <source>Privacy Policy</source>
+        <translation>Privatlivspolitik</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2307,10 +2358,6 @@ Hjemme på dit skrivebord.</translation>
     <message>
         <source>Your calendar is ready</source>
         <translation>Din kalender er klar</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>og</translation>
     </message>
 </context>
 <context>
@@ -2848,6 +2895,10 @@ Hjemme på dit skrivebord.</translation>
         <translation>Kommende begivenheder</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>Brug: %1</translation>
+    </message>
+    <message>
         <source>end after N events</source>
         <translation>slut efter N begivenheder</translation>
     </message>
@@ -2927,10 +2978,6 @@ Hjemme på dit skrivebord.</translation>
         <translation>Svaret fra %1 kunne ikke læses. Prøv igen senere.</translation>
     </message>
     <message>
-        <source>%lld min before</source>
-        <translation>%lld min. før</translation>
-    </message>
-    <message>
         <source>%lld no</source>
         <translation>%lld nej</translation>
     </message>
@@ -2980,6 +3027,13 @@ Hjemme på dit skrivebord.</translation>
         <translation>
             <numerusform>%n time før</numerusform>
             <numerusform>%n timer før</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min before</source>
+        <translation>
+            <numerusform>%n min. før</numerusform>
+            <numerusform>%n min. før</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5725,7 +5779,7 @@ Hjemme på dit skrivebord.</translation>
     <message numerus="yes">
         <source>Every %n minutes</source>
         <translation>
-            <numerusform>Hvert %n. minut</numerusform>
+            <numerusform>Hvert minut</numerusform>
             <numerusform>Hvert %n. minut</numerusform>
         </translation>
     </message>

@@ -1347,20 +1347,12 @@
 </context>
 <context>
     <name>FocusPlanning</name>
-    <message>
-        <source> (now </source>
-        <translation> (jetzt </translation>
-    </message>
     <message numerus="yes">
         <source>%n blocks</source>
         <translation>
             <numerusform>%n Block</numerusform>
             <numerusform>%n Blöcke</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>. Drag a wider range.</source>
-        <translation>. Ziehen Sie einen größeren Bereich auf.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
@@ -1375,8 +1367,8 @@
         <translation>Beschäftigt-Block</translation>
     </message>
     <message>
-        <source>Busy with </source>
-        <translation>Beschäftigt mit </translation>
+        <source>Busy with %1. Drag a wider range.</source>
+        <translation>Beschäftigt mit %1. Ziehen Sie einen größeren Bereich.</translation>
     </message>
     <message>
         <source>Do not decline</source>
@@ -1414,12 +1406,12 @@
         </translation>
     </message>
     <message>
-        <source>Skips </source>
-        <translation>Überspringt </translation>
+        <source>Skips %1</source>
+        <translation>Überspringt %1</translation>
     </message>
     <message>
-        <source>Starts </source>
-        <translation>Beginnt </translation>
+        <source>Starts %1 (now %2)</source>
+        <translation>Beginnt %1 (jetzt %2)</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1796,6 +1788,61 @@
     </message>
 </context>
 <context>
+    <name>LargeDatasetDebugLaunchView</name>
+    <message>
+        <source>Attach a profiler now, then open the calendar UI.</source>
+        <translation>Hängen Sie jetzt einen Profiler an und öffnen Sie dann die Kalenderoberfläche.</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Automatic sync, push, tray polling, and startup widget export are paused in this debug store.</source>
+        <translation>Automatische Synchronisierung, Push, Abfragen durch die Leiste und Widget-Export beim Start sind in diesem Debug-Speicher angehalten.</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Zählungen</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Termine</translation>
+    </message>
+    <message>
+        <source>Large Dataset Debug Ready</source>
+        <translation>Debug mit großem Datensatz bereit</translation>
+    </message>
+    <message>
+        <source>Open Calendar UI</source>
+        <translation>Kalenderoberfläche öffnen</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>wird geladen</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>LocalRepeatRefusal</name>
     <message>
         <source>This repeat of “%1” can be changed on its own once your calendar has synced. To change every repeat, open the series&apos; first event.</source>
@@ -1837,10 +1884,6 @@
         <translation>Letzte Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
         <source>Start Afresh</source>
         <translation>Neu beginnen</translation>
     </message>
@@ -1855,6 +1898,10 @@
     <message>
         <source>The month view is not part of this build yet. Switch to Day or Week to see your events.</source>
         <translation>Die Monatsansicht ist noch nicht Teil dieses Builds. Wechseln Sie zu Tag oder Woche, um Ihre Termine zu sehen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +2105,10 @@
 <context>
     <name>Onboarding</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
@@ -2091,8 +2142,8 @@
         <translation>Kalender hinzufügen</translation>
     </message>
     <message>
-        <source>By continuing, you agree to our</source>
-        <translation>Mit dem Fortfahren akzeptieren Sie unsere</translation>
+        <source>By continuing, you agree to our %1.</source>
+        <translation>Mit dem Fortfahren akzeptieren Sie unsere %1.</translation>
     </message>
     <message>
         <source>Checking invitations</source>
@@ -2239,8 +2290,8 @@
         <translation>Einstellungen öffnen</translation>
     </message>
     <message>
-        <source>Privacy Policy.</source>
-        <translation>Datenschutzerklärung.</translation>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2307,10 +2358,6 @@ Zu Hause auf Ihrem Desktop.</translation>
     <message>
         <source>Your calendar is ready</source>
         <translation>Ihr Kalender ist bereit</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>und</translation>
     </message>
 </context>
 <context>
@@ -2848,6 +2895,10 @@ Zu Hause auf Ihrem Desktop.</translation>
         <translation>Anstehende Termine</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>Verwendung: %1</translation>
+    </message>
+    <message>
         <source>end after N events</source>
         <translation>nach N Terminen enden</translation>
     </message>
@@ -2927,10 +2978,6 @@ Zu Hause auf Ihrem Desktop.</translation>
         <translation>Die Antwort von %1 konnte nicht gelesen werden. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <source>%lld min before</source>
-        <translation>%lld Min. vorher</translation>
-    </message>
-    <message>
         <source>%lld no</source>
         <translation>%lld Nein</translation>
     </message>
@@ -2980,6 +3027,13 @@ Zu Hause auf Ihrem Desktop.</translation>
         <translation>
             <numerusform>%n Stunde vorher</numerusform>
             <numerusform>%n Stunden vorher</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min before</source>
+        <translation>
+            <numerusform>%n Min. vorher</numerusform>
+            <numerusform>%n Min. vorher</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5725,7 +5779,7 @@ Zu Hause auf Ihrem Desktop.</translation>
     <message numerus="yes">
         <source>Every %n minutes</source>
         <translation>
-            <numerusform>Alle %n Minute</numerusform>
+            <numerusform>Jede Minute</numerusform>
             <numerusform>Alle %n Minuten</numerusform>
         </translation>
     </message>

@@ -1347,20 +1347,12 @@
 </context>
 <context>
     <name>FocusPlanning</name>
-    <message>
-        <source> (now </source>
-        <translation> (ahora </translation>
-    </message>
     <message numerus="yes">
         <source>%n blocks</source>
         <translation>
             <numerusform>%n bloque</numerusform>
             <numerusform>%n bloques</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>. Drag a wider range.</source>
-        <translation>. Arrastra un intervalo más amplio.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
@@ -1375,8 +1367,8 @@
         <translation>Bloque ocupado</translation>
     </message>
     <message>
-        <source>Busy with </source>
-        <translation>Ocupado con </translation>
+        <source>Busy with %1. Drag a wider range.</source>
+        <translation>Ocupado con %1. Arrastra un rango más amplio.</translation>
     </message>
     <message>
         <source>Do not decline</source>
@@ -1414,12 +1406,12 @@
         </translation>
     </message>
     <message>
-        <source>Skips </source>
-        <translation>Omite </translation>
+        <source>Skips %1</source>
+        <translation>Omite %1</translation>
     </message>
     <message>
-        <source>Starts </source>
-        <translation>Empieza </translation>
+        <source>Starts %1 (now %2)</source>
+        <translation>Empieza %1 (ahora %2)</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1796,6 +1788,61 @@
     </message>
 </context>
 <context>
+    <name>LargeDatasetDebugLaunchView</name>
+    <message>
+        <source>Attach a profiler now, then open the calendar UI.</source>
+        <translation>Conecta ahora un perfilador y luego abre la interfaz del calendario.</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Asistentes</translation>
+    </message>
+    <message>
+        <source>Automatic sync, push, tray polling, and startup widget export are paused in this debug store.</source>
+        <translation>La sincronización automática, las notificaciones push, la consulta de la bandeja y la exportación de widgets al inicio están en pausa en este almacén de depuración.</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendarios</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Conteos</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Large Dataset Debug Ready</source>
+        <translation>Depuración con conjunto de datos grande lista</translation>
+    </message>
+    <message>
+        <source>Open Calendar UI</source>
+        <translation>Abrir interfaz del calendario</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Recurrentes</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>cargando</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+</context>
+<context>
     <name>LocalRepeatRefusal</name>
     <message>
         <source>This repeat of “%1” can be changed on its own once your calendar has synced. To change every repeat, open the series&apos; first event.</source>
@@ -1837,10 +1884,6 @@
         <translation>Restaurar la última copia de seguridad</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
         <source>Start Afresh</source>
         <translation>Empezar de cero</translation>
     </message>
@@ -1855,6 +1898,10 @@
     <message>
         <source>The month view is not part of this build yet. Switch to Day or Week to see your events.</source>
         <translation>La vista de mes todavía no forma parte de esta compilación. Cambia a Día o Semana para ver tus eventos.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +2105,10 @@
 <context>
     <name>Onboarding</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
     </message>
@@ -2091,8 +2142,8 @@
         <translation>Agrega tu calendario</translation>
     </message>
     <message>
-        <source>By continuing, you agree to our</source>
-        <translation>Al continuar, aceptas nuestros</translation>
+        <source>By continuing, you agree to our %1.</source>
+        <translation>Al continuar, aceptas nuestros %1.</translation>
     </message>
     <message>
         <source>Checking invitations</source>
@@ -2239,8 +2290,8 @@
         <translation>Abrir configuración</translation>
     </message>
     <message>
-        <source>Privacy Policy.</source>
-        <translation>Política de privacidad.</translation>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2307,10 +2358,6 @@ Como en casa en tu escritorio.</translation>
     <message>
         <source>Your calendar is ready</source>
         <translation>Tu calendario está listo</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>y</translation>
     </message>
 </context>
 <context>
@@ -2848,6 +2895,10 @@ Como en casa en tu escritorio.</translation>
         <translation>Próximos eventos</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
         <source>end after N events</source>
         <translation>terminar después de N eventos</translation>
     </message>
@@ -2927,10 +2978,6 @@ Como en casa en tu escritorio.</translation>
         <translation>No se pudo leer la respuesta de %1. Vuelve a intentarlo más tarde.</translation>
     </message>
     <message>
-        <source>%lld min before</source>
-        <translation>%lld min antes</translation>
-    </message>
-    <message>
         <source>%lld no</source>
         <translation>%lld no</translation>
     </message>
@@ -2980,6 +3027,13 @@ Como en casa en tu escritorio.</translation>
         <translation>
             <numerusform>%n hora antes</numerusform>
             <numerusform>%n horas antes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min before</source>
+        <translation>
+            <numerusform>%n min antes</numerusform>
+            <numerusform>%n min antes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5725,7 +5779,7 @@ Como en casa en tu escritorio.</translation>
     <message numerus="yes">
         <source>Every %n minutes</source>
         <translation>
-            <numerusform>Cada %n minuto</numerusform>
+            <numerusform>Cada minuto</numerusform>
             <numerusform>Cada %n minutos</numerusform>
         </translation>
     </message>

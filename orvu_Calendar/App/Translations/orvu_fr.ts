@@ -1347,20 +1347,12 @@
 </context>
 <context>
     <name>FocusPlanning</name>
-    <message>
-        <source> (now </source>
-        <translation> (actuellement </translation>
-    </message>
     <message numerus="yes">
         <source>%n blocks</source>
         <translation>
             <numerusform>%n bloc</numerusform>
             <numerusform>%n blocs</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>. Drag a wider range.</source>
-        <translation>. Faites glisser sur une plage plus large.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
@@ -1375,8 +1367,8 @@
         <translation>Bloc occupé</translation>
     </message>
     <message>
-        <source>Busy with </source>
-        <translation>Occupé par </translation>
+        <source>Busy with %1. Drag a wider range.</source>
+        <translation>Occupé par %1. Faites glisser une plage plus large.</translation>
     </message>
     <message>
         <source>Do not decline</source>
@@ -1414,12 +1406,12 @@
         </translation>
     </message>
     <message>
-        <source>Skips </source>
-        <translation>Ignore </translation>
+        <source>Skips %1</source>
+        <translation>Ignore %1</translation>
     </message>
     <message>
-        <source>Starts </source>
-        <translation>Commence </translation>
+        <source>Starts %1 (now %2)</source>
+        <translation>Commence %1 (maintenant %2)</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1796,6 +1788,61 @@
     </message>
 </context>
 <context>
+    <name>LargeDatasetDebugLaunchView</name>
+    <message>
+        <source>Attach a profiler now, then open the calendar UI.</source>
+        <translation>Attachez maintenant un profileur, puis ouvrez l’interface du calendrier.</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Automatic sync, push, tray polling, and startup widget export are paused in this debug store.</source>
+        <translation>La synchronisation automatique, le push, l’interrogation du panneau et l’export des widgets au démarrage sont suspendus dans ce stockage de débogage.</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendriers</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Compteurs</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Large Dataset Debug Ready</source>
+        <translation>Débogage grand jeu de données prêt</translation>
+    </message>
+    <message>
+        <source>Open Calendar UI</source>
+        <translation>Ouvrir l’interface du calendrier</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Récurrents</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Stockage</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>chargement</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+</context>
+<context>
     <name>LocalRepeatRefusal</name>
     <message>
         <source>This repeat of “%1” can be changed on its own once your calendar has synced. To change every repeat, open the series&apos; first event.</source>
@@ -1837,10 +1884,6 @@
         <translation>Restaurer la dernière sauvegarde</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
         <source>Start Afresh</source>
         <translation>Repartir de zéro</translation>
     </message>
@@ -1855,6 +1898,10 @@
     <message>
         <source>The month view is not part of this build yet. Switch to Day or Week to see your events.</source>
         <translation>La vue mois ne fait pas encore partie de cette version. Passez à la vue jour ou semaine pour voir vos événements.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +2105,10 @@
 <context>
     <name>Onboarding</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
     </message>
@@ -2091,8 +2142,8 @@
         <translation>Ajoutez votre calendrier</translation>
     </message>
     <message>
-        <source>By continuing, you agree to our</source>
-        <translation>En continuant, vous acceptez nos</translation>
+        <source>By continuing, you agree to our %1.</source>
+        <translation>En continuant, vous acceptez nos %1.</translation>
     </message>
     <message>
         <source>Checking invitations</source>
@@ -2239,8 +2290,8 @@
         <translation>Ouvrir les paramètres</translation>
     </message>
     <message>
-        <source>Privacy Policy.</source>
-        <translation>Politique de confidentialité.</translation>
+        <source>Privacy Policy</source>
+        <translation>Politique de confidentialité</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2307,10 +2358,6 @@ Chez lui sur votre bureau.</translation>
     <message>
         <source>Your calendar is ready</source>
         <translation>Votre calendrier est prêt</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>et</translation>
     </message>
 </context>
 <context>
@@ -2848,6 +2895,10 @@ Chez lui sur votre bureau.</translation>
         <translation>Événements à venir</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
         <source>end after N events</source>
         <translation>terminer après N événements</translation>
     </message>
@@ -2927,10 +2978,6 @@ Chez lui sur votre bureau.</translation>
         <translation>La réponse de %1 n’a pas pu être lue. Réessayez plus tard.</translation>
     </message>
     <message>
-        <source>%lld min before</source>
-        <translation>%lld min avant</translation>
-    </message>
-    <message>
         <source>%lld no</source>
         <translation>%lld non</translation>
     </message>
@@ -2980,6 +3027,13 @@ Chez lui sur votre bureau.</translation>
         <translation>
             <numerusform>%n heure avant</numerusform>
             <numerusform>%n heures avant</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min before</source>
+        <translation>
+            <numerusform>%n min avant</numerusform>
+            <numerusform>%n min avant</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5725,7 +5779,7 @@ Chez lui sur votre bureau.</translation>
     <message numerus="yes">
         <source>Every %n minutes</source>
         <translation>
-            <numerusform>Toutes les %n minutes</numerusform>
+            <numerusform>Chaque minute</numerusform>
             <numerusform>Toutes les %n minutes</numerusform>
         </translation>
     </message>

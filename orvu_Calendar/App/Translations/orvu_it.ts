@@ -1347,20 +1347,12 @@
 </context>
 <context>
     <name>FocusPlanning</name>
-    <message>
-        <source> (now </source>
-        <translation> (ora </translation>
-    </message>
     <message numerus="yes">
         <source>%n blocks</source>
         <translation>
             <numerusform>%n blocco</numerusform>
             <numerusform>%n blocchi</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>. Drag a wider range.</source>
-        <translation>. Trascina su un intervallo più ampio.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
@@ -1375,8 +1367,8 @@
         <translation>Blocco occupato</translation>
     </message>
     <message>
-        <source>Busy with </source>
-        <translation>Occupato con </translation>
+        <source>Busy with %1. Drag a wider range.</source>
+        <translation>Occupato con %1. Trascina un intervallo più ampio.</translation>
     </message>
     <message>
         <source>Do not decline</source>
@@ -1414,12 +1406,12 @@
         </translation>
     </message>
     <message>
-        <source>Skips </source>
-        <translation>Salta </translation>
+        <source>Skips %1</source>
+        <translation>Salta %1</translation>
     </message>
     <message>
-        <source>Starts </source>
-        <translation>Inizia </translation>
+        <source>Starts %1 (now %2)</source>
+        <translation>Inizia %1 (ora %2)</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1796,6 +1788,61 @@
     </message>
 </context>
 <context>
+    <name>LargeDatasetDebugLaunchView</name>
+    <message>
+        <source>Attach a profiler now, then open the calendar UI.</source>
+        <translation>Collega ora un profiler, poi apri l&apos;interfaccia del calendario.</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Partecipanti</translation>
+    </message>
+    <message>
+        <source>Automatic sync, push, tray polling, and startup widget export are paused in this debug store.</source>
+        <translation>Sincronizzazione automatica, push, interrogazione dal vassoio ed esportazione dei widget all&apos;avvio sono in pausa in questo archivio di debug.</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendari</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Conteggi</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventi</translation>
+    </message>
+    <message>
+        <source>Large Dataset Debug Ready</source>
+        <translation>Debug con set di dati grande pronto</translation>
+    </message>
+    <message>
+        <source>Open Calendar UI</source>
+        <translation>Apri interfaccia del calendario</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Ricorrenti</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>caricamento</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+</context>
+<context>
     <name>LocalRepeatRefusal</name>
     <message>
         <source>This repeat of “%1” can be changed on its own once your calendar has synced. To change every repeat, open the series&apos; first event.</source>
@@ -1837,10 +1884,6 @@
         <translation>Ripristina ultimo backup</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>Riprova</translation>
-    </message>
-    <message>
         <source>Start Afresh</source>
         <translation>Ricomincia da zero</translation>
     </message>
@@ -1855,6 +1898,10 @@
     <message>
         <source>The month view is not part of this build yet. Switch to Day or Week to see your events.</source>
         <translation>La vista mese non fa ancora parte di questa build. Passa a Giorno o Settimana per vedere i tuoi eventi.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +2105,10 @@
 <context>
     <name>Onboarding</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1 di %2</translation>
     </message>
@@ -2091,8 +2142,8 @@
         <translation>Aggiungi il tuo calendario</translation>
     </message>
     <message>
-        <source>By continuing, you agree to our</source>
-        <translation>Continuando, accetti i nostri</translation>
+        <source>By continuing, you agree to our %1.</source>
+        <translation>Continuando, accetti i nostri %1.</translation>
     </message>
     <message>
         <source>Checking invitations</source>
@@ -2239,8 +2290,8 @@
         <translation>Apri impostazioni</translation>
     </message>
     <message>
-        <source>Privacy Policy.</source>
-        <translation>Informativa sulla privacy.</translation>
+        <source>Privacy Policy</source>
+        <translation>Informativa sulla privacy</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2307,10 +2358,6 @@ Di casa sul tuo desktop.</translation>
     <message>
         <source>Your calendar is ready</source>
         <translation>Il calendario è pronto</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>e</translation>
     </message>
 </context>
 <context>
@@ -2848,6 +2895,10 @@ Di casa sul tuo desktop.</translation>
         <translation>Eventi in arrivo</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
         <source>end after N events</source>
         <translation>termina dopo N eventi</translation>
     </message>
@@ -2927,10 +2978,6 @@ Di casa sul tuo desktop.</translation>
         <translation>Impossibile leggere la risposta di %1. Riprova più tardi.</translation>
     </message>
     <message>
-        <source>%lld min before</source>
-        <translation>%lld min prima</translation>
-    </message>
-    <message>
         <source>%lld no</source>
         <translation>%lld no</translation>
     </message>
@@ -2980,6 +3027,13 @@ Di casa sul tuo desktop.</translation>
         <translation>
             <numerusform>%n ora prima</numerusform>
             <numerusform>%n ore prima</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min before</source>
+        <translation>
+            <numerusform>%n min prima</numerusform>
+            <numerusform>%n min prima</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5725,7 +5779,7 @@ Di casa sul tuo desktop.</translation>
     <message numerus="yes">
         <source>Every %n minutes</source>
         <translation>
-            <numerusform>Ogni %n minuto</numerusform>
+            <numerusform>Ogni minuto</numerusform>
             <numerusform>Ogni %n minuti</numerusform>
         </translation>
     </message>

@@ -1342,19 +1342,11 @@
 </context>
 <context>
     <name>FocusPlanning</name>
-    <message>
-        <source> (now </source>
-        <translation> (現在 </translation>
-    </message>
     <message numerus="yes">
         <source>%n blocks</source>
         <translation>
             <numerusform>%n 個のブロック</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>. Drag a wider range.</source>
-        <translation>。もっと広い範囲をドラッグしてください。</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
@@ -1369,8 +1361,8 @@
         <translation>予定ありブロック</translation>
     </message>
     <message>
-        <source>Busy with </source>
-        <translation>予定あり: </translation>
+        <source>Busy with %1. Drag a wider range.</source>
+        <translation>%1 の予定があります。範囲を広げてドラッグしてください。</translation>
     </message>
     <message>
         <source>Do not decline</source>
@@ -1407,12 +1399,12 @@
         </translation>
     </message>
     <message>
-        <source>Skips </source>
-        <translation>スキップ: </translation>
+        <source>Skips %1</source>
+        <translation>スキップ: %1</translation>
     </message>
     <message>
-        <source>Starts </source>
-        <translation>開始: </translation>
+        <source>Starts %1 (now %2)</source>
+        <translation>開始: %1（現在 %2）</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1787,6 +1779,61 @@
     </message>
 </context>
 <context>
+    <name>LargeDatasetDebugLaunchView</name>
+    <message>
+        <source>Attach a profiler now, then open the calendar UI.</source>
+        <translation>プロファイラーを今すぐアタッチしてから、カレンダー UI を開いてください。</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>参加者</translation>
+    </message>
+    <message>
+        <source>Automatic sync, push, tray polling, and startup widget export are paused in this debug store.</source>
+        <translation>このデバッグ用ストアでは、自動同期、プッシュ、トレイのポーリング、起動時のウィジェットのエクスポートは一時停止されています。</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>集計</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>Large Dataset Debug Ready</source>
+        <translation>大規模データセットのデバッグ準備完了</translation>
+    </message>
+    <message>
+        <source>Open Calendar UI</source>
+        <translation>カレンダー UI を開く</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>ストア</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>読み込み中</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
     <name>LocalRepeatRefusal</name>
     <message>
         <source>This repeat of “%1” can be changed on its own once your calendar has synced. To change every repeat, open the series&apos; first event.</source>
@@ -1828,10 +1875,6 @@
         <translation>最新のバックアップを復元</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>再試行</translation>
-    </message>
-    <message>
         <source>Start Afresh</source>
         <translation>新規に開始</translation>
     </message>
@@ -1846,6 +1889,10 @@
     <message>
         <source>The month view is not part of this build yet. Switch to Day or Week to see your events.</source>
         <translation>このビルドには月表示はまだありません。イベントを見るには日表示または週表示に切り替えてください。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>
@@ -2047,6 +2094,10 @@
 <context>
     <name>Onboarding</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1 と %2</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -2077,8 +2128,8 @@
         <translation>カレンダーを追加</translation>
     </message>
     <message>
-        <source>By continuing, you agree to our</source>
-        <translation>続行すると、次に同意したものとみなされます:</translation>
+        <source>By continuing, you agree to our %1.</source>
+        <translation>続行すると、%1 に同意したものとみなされます。</translation>
     </message>
     <message>
         <source>Checking invitations</source>
@@ -2225,8 +2276,8 @@
         <translation>設定を開く</translation>
     </message>
     <message>
-        <source>Privacy Policy.</source>
-        <translation>プライバシーポリシー。</translation>
+        <source>Privacy Policy</source>
+        <translation>プライバシーポリシー</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2293,10 +2344,6 @@ At home on your desktop.</source>
     <message>
         <source>Your calendar is ready</source>
         <translation>カレンダーの準備ができました</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>および</translation>
     </message>
 </context>
 <context>
@@ -2832,6 +2879,10 @@ At home on your desktop.</source>
         <translation>今後のイベント</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
         <source>end after N events</source>
         <translation>N 回で終了する</translation>
     </message>
@@ -2911,10 +2962,6 @@ At home on your desktop.</source>
         <translation>%1 からの応答を読み取れませんでした。後でもう一度お試しください。</translation>
     </message>
     <message>
-        <source>%lld min before</source>
-        <translation>%lld 分前</translation>
-    </message>
-    <message>
         <source>%lld no</source>
         <translation>いいえ: %lld</translation>
     </message>
@@ -2960,6 +3007,12 @@ At home on your desktop.</source>
         <source>%n hours before</source>
         <translation>
             <numerusform>%n 時間前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min before</source>
+        <translation>
+            <numerusform>%n 分前</numerusform>
         </translation>
     </message>
     <message numerus="yes">

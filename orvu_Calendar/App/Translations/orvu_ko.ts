@@ -1342,19 +1342,11 @@
 </context>
 <context>
     <name>FocusPlanning</name>
-    <message>
-        <source> (now </source>
-        <translation> (현재 </translation>
-    </message>
     <message numerus="yes">
         <source>%n blocks</source>
         <translation>
             <numerusform>블록 %n개</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>. Drag a wider range.</source>
-        <translation>. 더 넓은 범위를 드래그하세요.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
@@ -1369,8 +1361,8 @@
         <translation>바쁨 블록</translation>
     </message>
     <message>
-        <source>Busy with </source>
-        <translation>바쁨: </translation>
+        <source>Busy with %1. Drag a wider range.</source>
+        <translation>바쁨: %1. 더 넓은 범위를 드래그하세요.</translation>
     </message>
     <message>
         <source>Do not decline</source>
@@ -1407,12 +1399,12 @@
         </translation>
     </message>
     <message>
-        <source>Skips </source>
-        <translation>건너뜀: </translation>
+        <source>Skips %1</source>
+        <translation>건너뜀: %1</translation>
     </message>
     <message>
-        <source>Starts </source>
-        <translation>시작: </translation>
+        <source>Starts %1 (now %2)</source>
+        <translation>시작: %1(현재 %2)</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1787,6 +1779,61 @@
     </message>
 </context>
 <context>
+    <name>LargeDatasetDebugLaunchView</name>
+    <message>
+        <source>Attach a profiler now, then open the calendar UI.</source>
+        <translation>지금 프로파일러를 연결한 다음 캘린더 UI를 여세요.</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>참석자</translation>
+    </message>
+    <message>
+        <source>Automatic sync, push, tray polling, and startup widget export are paused in this debug store.</source>
+        <translation>이 디버그 저장소에서는 자동 동기화, 푸시, 트레이 폴링, 시작 시 위젯 내보내기가 일시 중지됩니다.</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>캘린더</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>집계</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>일정</translation>
+    </message>
+    <message>
+        <source>Large Dataset Debug Ready</source>
+        <translation>대용량 데이터 세트 디버그 준비됨</translation>
+    </message>
+    <message>
+        <source>Open Calendar UI</source>
+        <translation>캘린더 UI 열기</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>반복</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>저장소</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>불러오는 중</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+</context>
+<context>
     <name>LocalRepeatRefusal</name>
     <message>
         <source>This repeat of “%1” can be changed on its own once your calendar has synced. To change every repeat, open the series&apos; first event.</source>
@@ -1828,10 +1875,6 @@
         <translation>마지막 백업 복원</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>다시 시도</translation>
-    </message>
-    <message>
         <source>Start Afresh</source>
         <translation>새로 시작</translation>
     </message>
@@ -1846,6 +1889,10 @@
     <message>
         <source>The month view is not part of this build yet. Switch to Day or Week to see your events.</source>
         <translation>이 빌드에는 아직 월 보기가 없습니다. 일정을 보려면 일 보기나 주 보기로 전환하세요.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
     </message>
 </context>
 <context>
@@ -2047,6 +2094,10 @@
 <context>
     <name>Onboarding</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1 및 %2</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1/%2</translation>
     </message>
@@ -2077,8 +2128,8 @@
         <translation>캘린더 추가</translation>
     </message>
     <message>
-        <source>By continuing, you agree to our</source>
-        <translation>계속하면 다음에 동의하는 것으로 간주됩니다:</translation>
+        <source>By continuing, you agree to our %1.</source>
+        <translation>계속하면 %1에 동의하는 것으로 간주됩니다.</translation>
     </message>
     <message>
         <source>Checking invitations</source>
@@ -2225,8 +2276,8 @@
         <translation>설정 열기</translation>
     </message>
     <message>
-        <source>Privacy Policy.</source>
-        <translation>개인정보 처리방침.</translation>
+        <source>Privacy Policy</source>
+        <translation>개인정보 처리방침</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2293,10 +2344,6 @@ At home on your desktop.</source>
     <message>
         <source>Your calendar is ready</source>
         <translation>캘린더가 준비되었습니다</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>및</translation>
     </message>
 </context>
 <context>
@@ -2832,6 +2879,10 @@ At home on your desktop.</source>
         <translation>다가오는 일정</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>사용법: %1</translation>
+    </message>
+    <message>
         <source>end after N events</source>
         <translation>N회 후 종료</translation>
     </message>
@@ -2911,10 +2962,6 @@ At home on your desktop.</source>
         <translation>%1의 응답을 읽을 수 없습니다. 나중에 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>%lld min before</source>
-        <translation>%lld분 전</translation>
-    </message>
-    <message>
         <source>%lld no</source>
         <translation>아니요 %lld</translation>
     </message>
@@ -2960,6 +3007,12 @@ At home on your desktop.</source>
         <source>%n hours before</source>
         <translation>
             <numerusform>%n시간 전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min before</source>
+        <translation>
+            <numerusform>%n분 전</numerusform>
         </translation>
     </message>
     <message numerus="yes">

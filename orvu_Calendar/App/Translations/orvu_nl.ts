@@ -1347,20 +1347,12 @@
 </context>
 <context>
     <name>FocusPlanning</name>
-    <message>
-        <source> (now </source>
-        <translation> (nu </translation>
-    </message>
     <message numerus="yes">
         <source>%n blocks</source>
         <translation>
             <numerusform>%n blok</numerusform>
             <numerusform>%n blokken</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>. Drag a wider range.</source>
-        <translation>. Sleep een groter bereik.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
@@ -1375,8 +1367,8 @@
         <translation>Bezet-blok</translation>
     </message>
     <message>
-        <source>Busy with </source>
-        <translation>Bezet met </translation>
+        <source>Busy with %1. Drag a wider range.</source>
+        <translation>Bezet met %1. Sleep een groter bereik.</translation>
     </message>
     <message>
         <source>Do not decline</source>
@@ -1414,12 +1406,12 @@
         </translation>
     </message>
     <message>
-        <source>Skips </source>
-        <translation>Slaat over: </translation>
+        <source>Skips %1</source>
+        <translation>Slaat over: %1</translation>
     </message>
     <message>
-        <source>Starts </source>
-        <translation>Begint </translation>
+        <source>Starts %1 (now %2)</source>
+        <translation>Begint %1 (nu %2)</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1796,6 +1788,61 @@
     </message>
 </context>
 <context>
+    <name>LargeDatasetDebugLaunchView</name>
+    <message>
+        <source>Attach a profiler now, then open the calendar UI.</source>
+        <translation>Koppel nu een profiler en open daarna de agenda-interface.</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Deelnemers</translation>
+    </message>
+    <message>
+        <source>Automatic sync, push, tray polling, and startup widget export are paused in this debug store.</source>
+        <translation>Automatische synchronisatie, push, peilen door het systeemvakpaneel en het exporteren van widgets bij het opstarten zijn gepauzeerd in deze debugopslag.</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Agenda&apos;s</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Tellingen</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Afspraken</translation>
+    </message>
+    <message>
+        <source>Large Dataset Debug Ready</source>
+        <translation>Debug met grote dataset gereed</translation>
+    </message>
+    <message>
+        <source>Open Calendar UI</source>
+        <translation>Agenda-interface openen</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profiel</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Terugkerend</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Opslag</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>laden</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+</context>
+<context>
     <name>LocalRepeatRefusal</name>
     <message>
         <source>This repeat of “%1” can be changed on its own once your calendar has synced. To change every repeat, open the series&apos; first event.</source>
@@ -1837,10 +1884,6 @@
         <translation>Laatste back-up terugzetten</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>Opnieuw proberen</translation>
-    </message>
-    <message>
         <source>Start Afresh</source>
         <translation>Opnieuw beginnen</translation>
     </message>
@@ -1855,6 +1898,10 @@
     <message>
         <source>The month view is not part of this build yet. Switch to Day or Week to see your events.</source>
         <translation>De maandweergave zit nog niet in deze build. Schakel over naar Dag of Week om uw afspraken te zien.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +2105,10 @@
 <context>
     <name>Onboarding</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1 van %2</translation>
     </message>
@@ -2091,8 +2142,8 @@
         <translation>Voeg uw agenda toe</translation>
     </message>
     <message>
-        <source>By continuing, you agree to our</source>
-        <translation>Door verder te gaan, gaat u akkoord met ons</translation>
+        <source>By continuing, you agree to our %1.</source>
+        <translation>Door verder te gaan, gaat u akkoord met onze %1.</translation>
     </message>
     <message>
         <source>Checking invitations</source>
@@ -2239,8 +2290,8 @@
         <translation>Instellingen openen</translation>
     </message>
     <message>
-        <source>Privacy Policy.</source>
-        <translation>Privacybeleid.</translation>
+        <source>Privacy Policy</source>
+        <translation>Privacybeleid</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2307,10 +2358,6 @@ Thuis op uw bureaublad.</translation>
     <message>
         <source>Your calendar is ready</source>
         <translation>Uw agenda is klaar</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>en</translation>
     </message>
 </context>
 <context>
@@ -2848,6 +2895,10 @@ Thuis op uw bureaublad.</translation>
         <translation>Komende afspraken</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>Gebruik: %1</translation>
+    </message>
+    <message>
         <source>end after N events</source>
         <translation>eindigen na N afspraken</translation>
     </message>
@@ -2927,10 +2978,6 @@ Thuis op uw bureaublad.</translation>
         <translation>Het antwoord van %1 kon niet worden gelezen. Probeer het later opnieuw.</translation>
     </message>
     <message>
-        <source>%lld min before</source>
-        <translation>%lld min van tevoren</translation>
-    </message>
-    <message>
         <source>%lld no</source>
         <translation>%lld nee</translation>
     </message>
@@ -2980,6 +3027,13 @@ Thuis op uw bureaublad.</translation>
         <translation>
             <numerusform>%n uur van tevoren</numerusform>
             <numerusform>%n uur van tevoren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min before</source>
+        <translation>
+            <numerusform>%n min. van tevoren</numerusform>
+            <numerusform>%n min. van tevoren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5725,7 +5779,7 @@ Thuis op uw bureaublad.</translation>
     <message numerus="yes">
         <source>Every %n minutes</source>
         <translation>
-            <numerusform>Elke %n minuut</numerusform>
+            <numerusform>Elke minuut</numerusform>
             <numerusform>Elke %n minuten</numerusform>
         </translation>
     </message>

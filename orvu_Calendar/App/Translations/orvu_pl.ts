@@ -1352,10 +1352,6 @@
 </context>
 <context>
     <name>FocusPlanning</name>
-    <message>
-        <source> (now </source>
-        <translation> (teraz </translation>
-    </message>
     <message numerus="yes">
         <source>%n blocks</source>
         <translation>
@@ -1363,10 +1359,6 @@
             <numerusform>%n bloki</numerusform>
             <numerusform>%n bloków</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>. Drag a wider range.</source>
-        <translation>. Należy przeciągnąć szerszy zakres.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
@@ -1381,8 +1373,8 @@
         <translation>Blok zajętości</translation>
     </message>
     <message>
-        <source>Busy with </source>
-        <translation>Zajęte: </translation>
+        <source>Busy with %1. Drag a wider range.</source>
+        <translation>Zajęte: %1. Przeciągnij szerszy zakres.</translation>
     </message>
     <message>
         <source>Do not decline</source>
@@ -1421,12 +1413,12 @@
         </translation>
     </message>
     <message>
-        <source>Skips </source>
-        <translation>Pomija </translation>
+        <source>Skips %1</source>
+        <translation>Pomija %1</translation>
     </message>
     <message>
-        <source>Starts </source>
-        <translation>Rozpoczyna się </translation>
+        <source>Starts %1 (now %2)</source>
+        <translation>Rozpoczyna się %1 (teraz %2)</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1805,6 +1797,61 @@
     </message>
 </context>
 <context>
+    <name>LargeDatasetDebugLaunchView</name>
+    <message>
+        <source>Attach a profiler now, then open the calendar UI.</source>
+        <translation>Podłącz teraz profiler, a następnie otwórz interfejs kalendarza.</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Uczestnicy</translation>
+    </message>
+    <message>
+        <source>Automatic sync, push, tray polling, and startup widget export are paused in this debug store.</source>
+        <translation>Automatyczna synchronizacja, push, odpytywanie z panelu i eksport widżetów przy uruchomieniu są wstrzymane w tym magazynie debugowania.</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalendarze</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Liczniki</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Wydarzenia</translation>
+    </message>
+    <message>
+        <source>Large Dataset Debug Ready</source>
+        <translation>Debugowanie dużego zbioru danych gotowe</translation>
+    </message>
+    <message>
+        <source>Open Calendar UI</source>
+        <translation>Otwórz interfejs kalendarza</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Cykliczne</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Magazyn</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>wczytywanie</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznane</translation>
+    </message>
+</context>
+<context>
     <name>LocalRepeatRefusal</name>
     <message>
         <source>This repeat of “%1” can be changed on its own once your calendar has synced. To change every repeat, open the series&apos; first event.</source>
@@ -1846,10 +1893,6 @@
         <translation>Przywróć ostatnią kopię zapasową</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>Spróbuj ponownie</translation>
-    </message>
-    <message>
         <source>Start Afresh</source>
         <translation>Zacznij od nowa</translation>
     </message>
@@ -1864,6 +1907,10 @@
     <message>
         <source>The month view is not part of this build yet. Switch to Day or Week to see your events.</source>
         <translation>Widok miesiąca nie jest jeszcze częścią tej kompilacji. Wydarzenia można zobaczyć w widoku dnia lub tygodnia.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2116,10 @@
 <context>
     <name>Onboarding</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1 z %2</translation>
     </message>
@@ -2105,8 +2156,8 @@
         <translation>Dodaj kalendarz</translation>
     </message>
     <message>
-        <source>By continuing, you agree to our</source>
-        <translation>Kontynuacja oznacza akceptację</translation>
+        <source>By continuing, you agree to our %1.</source>
+        <translation>Kontynuacja oznacza akceptację %1.</translation>
     </message>
     <message>
         <source>Checking invitations</source>
@@ -2253,8 +2304,8 @@
         <translation>Otwórz ustawienia</translation>
     </message>
     <message>
-        <source>Privacy Policy.</source>
-        <translation>Polityki prywatności.</translation>
+        <source>Privacy Policy</source>
+        <translation>Polityka prywatności</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2321,10 +2372,6 @@ Jak u siebie na pulpicie.</translation>
     <message>
         <source>Your calendar is ready</source>
         <translation>Kalendarz jest gotowy</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>i</translation>
     </message>
 </context>
 <context>
@@ -2864,6 +2911,10 @@ Jak u siebie na pulpicie.</translation>
         <translation>Nadchodzące wydarzenia</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>Użycie: %1</translation>
+    </message>
+    <message>
         <source>end after N events</source>
         <translation>kończy po N wydarzeniach</translation>
     </message>
@@ -2943,10 +2994,6 @@ Jak u siebie na pulpicie.</translation>
         <translation>Nie można odczytać odpowiedzi od %1. Należy spróbować ponownie później.</translation>
     </message>
     <message>
-        <source>%lld min before</source>
-        <translation>%lld min wcześniej</translation>
-    </message>
-    <message>
         <source>%lld no</source>
         <translation>nie: %lld</translation>
     </message>
@@ -3000,6 +3047,14 @@ Jak u siebie na pulpicie.</translation>
             <numerusform>%n godzinę wcześniej</numerusform>
             <numerusform>%n godziny wcześniej</numerusform>
             <numerusform>%n godzin wcześniej</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min before</source>
+        <translation>
+            <numerusform>%n min wcześniej</numerusform>
+            <numerusform>%n min wcześniej</numerusform>
+            <numerusform>%n min wcześniej</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5767,7 +5822,7 @@ Jak u siebie na pulpicie.</translation>
     <message numerus="yes">
         <source>Every %n minutes</source>
         <translation>
-            <numerusform>Co %n minutę</numerusform>
+            <numerusform>Co minutę</numerusform>
             <numerusform>Co %n minuty</numerusform>
             <numerusform>Co %n minut</numerusform>
         </translation>

@@ -1347,20 +1347,12 @@
 </context>
 <context>
     <name>FocusPlanning</name>
-    <message>
-        <source> (now </source>
-        <translation> (agora </translation>
-    </message>
     <message numerus="yes">
         <source>%n blocks</source>
         <translation>
             <numerusform>%n bloco</numerusform>
             <numerusform>%n blocos</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>. Drag a wider range.</source>
-        <translation>. Arraste um intervalo maior.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
@@ -1375,8 +1367,8 @@
         <translation>Bloco ocupado</translation>
     </message>
     <message>
-        <source>Busy with </source>
-        <translation>Ocupado com </translation>
+        <source>Busy with %1. Drag a wider range.</source>
+        <translation>Ocupado com %1. Arraste um intervalo maior.</translation>
     </message>
     <message>
         <source>Do not decline</source>
@@ -1414,12 +1406,12 @@
         </translation>
     </message>
     <message>
-        <source>Skips </source>
-        <translation>Pula </translation>
+        <source>Skips %1</source>
+        <translation>Pula %1</translation>
     </message>
     <message>
-        <source>Starts </source>
-        <translation>Começa </translation>
+        <source>Starts %1 (now %2)</source>
+        <translation>Começa %1 (agora %2)</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1796,6 +1788,61 @@
     </message>
 </context>
 <context>
+    <name>LargeDatasetDebugLaunchView</name>
+    <message>
+        <source>Attach a profiler now, then open the calendar UI.</source>
+        <translation>Conecte um profiler agora e depois abra a interface do calendário.</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Participantes</translation>
+    </message>
+    <message>
+        <source>Automatic sync, push, tray polling, and startup widget export are paused in this debug store.</source>
+        <translation>A sincronização automática, o push, a consulta da bandeja e a exportação de widgets na inicialização estão pausados neste armazenamento de depuração.</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendários</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Contagens</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Large Dataset Debug Ready</source>
+        <translation>Depuração com grande conjunto de dados pronta</translation>
+    </message>
+    <message>
+        <source>Open Calendar UI</source>
+        <translation>Abrir interface do calendário</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Recorrentes</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Armazenamento</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>carregando</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+</context>
+<context>
     <name>LocalRepeatRefusal</name>
     <message>
         <source>This repeat of “%1” can be changed on its own once your calendar has synced. To change every repeat, open the series&apos; first event.</source>
@@ -1837,10 +1884,6 @@
         <translation>Restaurar último backup</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>Tentar novamente</translation>
-    </message>
-    <message>
         <source>Start Afresh</source>
         <translation>Começar do zero</translation>
     </message>
@@ -1855,6 +1898,10 @@
     <message>
         <source>The month view is not part of this build yet. Switch to Day or Week to see your events.</source>
         <translation>A visualização de mês ainda não faz parte desta versão. Mude para Dia ou Semana para ver seus eventos.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +2105,10 @@
 <context>
     <name>Onboarding</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
     </message>
@@ -2091,8 +2142,8 @@
         <translation>Adicione seu calendário</translation>
     </message>
     <message>
-        <source>By continuing, you agree to our</source>
-        <translation>Ao continuar, você concorda com nossos</translation>
+        <source>By continuing, you agree to our %1.</source>
+        <translation>Ao continuar, você concorda com nossos %1.</translation>
     </message>
     <message>
         <source>Checking invitations</source>
@@ -2239,8 +2290,8 @@
         <translation>Abrir configurações</translation>
     </message>
     <message>
-        <source>Privacy Policy.</source>
-        <translation>Política de Privacidade.</translation>
+        <source>Privacy Policy</source>
+        <translation>Política de Privacidade</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2307,10 +2358,6 @@ Em casa na sua área de trabalho.</translation>
     <message>
         <source>Your calendar is ready</source>
         <translation>Seu calendário está pronto</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>e</translation>
     </message>
 </context>
 <context>
@@ -2848,6 +2895,10 @@ Em casa na sua área de trabalho.</translation>
         <translation>Próximos eventos</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
         <source>end after N events</source>
         <translation>terminar após N eventos</translation>
     </message>
@@ -2927,10 +2978,6 @@ Em casa na sua área de trabalho.</translation>
         <translation>Não foi possível ler a resposta de %1. Tente novamente mais tarde.</translation>
     </message>
     <message>
-        <source>%lld min before</source>
-        <translation>%lld min antes</translation>
-    </message>
-    <message>
         <source>%lld no</source>
         <translation>%lld não</translation>
     </message>
@@ -2980,6 +3027,13 @@ Em casa na sua área de trabalho.</translation>
         <translation>
             <numerusform>%n hora antes</numerusform>
             <numerusform>%n horas antes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min before</source>
+        <translation>
+            <numerusform>%n min antes</numerusform>
+            <numerusform>%n min antes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5725,7 +5779,7 @@ Em casa na sua área de trabalho.</translation>
     <message numerus="yes">
         <source>Every %n minutes</source>
         <translation>
-            <numerusform>A cada %n minuto</numerusform>
+            <numerusform>A cada minuto</numerusform>
             <numerusform>A cada %n minutos</numerusform>
         </translation>
     </message>

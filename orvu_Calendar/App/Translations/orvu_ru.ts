@@ -1352,10 +1352,6 @@
 </context>
 <context>
     <name>FocusPlanning</name>
-    <message>
-        <source> (now </source>
-        <translation> (сейчас </translation>
-    </message>
     <message numerus="yes">
         <source>%n blocks</source>
         <translation>
@@ -1363,10 +1359,6 @@
             <numerusform>%n блока</numerusform>
             <numerusform>%n блоков</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>. Drag a wider range.</source>
-        <translation>. Выделите более широкий диапазон.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
@@ -1381,8 +1373,8 @@
         <translation>Блок «занят»</translation>
     </message>
     <message>
-        <source>Busy with </source>
-        <translation>Занято: </translation>
+        <source>Busy with %1. Drag a wider range.</source>
+        <translation>Занято: %1. Выделите более широкий диапазон.</translation>
     </message>
     <message>
         <source>Do not decline</source>
@@ -1421,12 +1413,12 @@
         </translation>
     </message>
     <message>
-        <source>Skips </source>
-        <translation>Пропускает </translation>
+        <source>Skips %1</source>
+        <translation>Пропускает %1</translation>
     </message>
     <message>
-        <source>Starts </source>
-        <translation>Начинается </translation>
+        <source>Starts %1 (now %2)</source>
+        <translation>Начинается %1 (сейчас %2)</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1805,6 +1797,61 @@
     </message>
 </context>
 <context>
+    <name>LargeDatasetDebugLaunchView</name>
+    <message>
+        <source>Attach a profiler now, then open the calendar UI.</source>
+        <translation>Подключите профилировщик, затем откройте интерфейс календаря.</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Участники</translation>
+    </message>
+    <message>
+        <source>Automatic sync, push, tray polling, and startup widget export are paused in this debug store.</source>
+        <translation>Автоматическая синхронизация, push-уведомления, опрос из панели и экспорт виджетов при запуске приостановлены в этом отладочном хранилище.</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Календари</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Счётчики</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>События</translation>
+    </message>
+    <message>
+        <source>Large Dataset Debug Ready</source>
+        <translation>Отладка с большим набором данных готова</translation>
+    </message>
+    <message>
+        <source>Open Calendar UI</source>
+        <translation>Открыть интерфейс календаря</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Повторяющиеся</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>загрузка</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+</context>
+<context>
     <name>LocalRepeatRefusal</name>
     <message>
         <source>This repeat of “%1” can be changed on its own once your calendar has synced. To change every repeat, open the series&apos; first event.</source>
@@ -1846,10 +1893,6 @@
         <translation>Восстановить последнюю резервную копию</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>Повторить попытку</translation>
-    </message>
-    <message>
         <source>Start Afresh</source>
         <translation>Начать заново</translation>
     </message>
@@ -1864,6 +1907,10 @@
     <message>
         <source>The month view is not part of this build yet. Switch to Day or Week to see your events.</source>
         <translation>Вид месяца пока не входит в эту сборку. Переключитесь на вид дня или недели, чтобы увидеть события.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить попытку</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2116,10 @@
 <context>
     <name>Onboarding</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1 из %2</translation>
     </message>
@@ -2105,8 +2156,8 @@
         <translation>Добавьте календарь</translation>
     </message>
     <message>
-        <source>By continuing, you agree to our</source>
-        <translation>Продолжая, вы соглашаетесь с</translation>
+        <source>By continuing, you agree to our %1.</source>
+        <translation>Продолжая, вы соглашаетесь с %1.</translation>
     </message>
     <message>
         <source>Checking invitations</source>
@@ -2253,8 +2304,8 @@
         <translation>Открыть параметры</translation>
     </message>
     <message>
-        <source>Privacy Policy.</source>
-        <translation>Политикой конфиденциальности.</translation>
+        <source>Privacy Policy</source>
+        <translation>Политика конфиденциальности</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2321,10 +2372,6 @@ At home on your desktop.</source>
     <message>
         <source>Your calendar is ready</source>
         <translation>Календарь готов</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>и</translation>
     </message>
 </context>
 <context>
@@ -2864,6 +2911,10 @@ At home on your desktop.</source>
         <translation>Предстоящие события</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
         <source>end after N events</source>
         <translation>завершить после N событий</translation>
     </message>
@@ -2943,10 +2994,6 @@ At home on your desktop.</source>
         <translation>Не удалось прочитать ответ сервиса %1. Повторите попытку позже.</translation>
     </message>
     <message>
-        <source>%lld min before</source>
-        <translation>За %lld мин</translation>
-    </message>
-    <message>
         <source>%lld no</source>
         <translation>нет: %lld</translation>
     </message>
@@ -3000,6 +3047,14 @@ At home on your desktop.</source>
             <numerusform>За %n час</numerusform>
             <numerusform>За %n часа</numerusform>
             <numerusform>За %n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min before</source>
+        <translation>
+            <numerusform>За %n мин</numerusform>
+            <numerusform>За %n мин</numerusform>
+            <numerusform>За %n мин</numerusform>
         </translation>
     </message>
     <message numerus="yes">

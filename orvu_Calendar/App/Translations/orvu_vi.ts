@@ -1342,19 +1342,11 @@
 </context>
 <context>
     <name>FocusPlanning</name>
-    <message>
-        <source> (now </source>
-        <translation> (hiện tại </translation>
-    </message>
     <message numerus="yes">
         <source>%n blocks</source>
         <translation>
             <numerusform>%n khối</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>. Drag a wider range.</source>
-        <translation>. Hãy kéo chọn khoảng rộng hơn.</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
@@ -1369,8 +1361,8 @@
         <translation>Khối bận</translation>
     </message>
     <message>
-        <source>Busy with </source>
-        <translation>Bận với </translation>
+        <source>Busy with %1. Drag a wider range.</source>
+        <translation>Bận với %1. Hãy kéo một khoảng rộng hơn.</translation>
     </message>
     <message>
         <source>Do not decline</source>
@@ -1407,12 +1399,12 @@
         </translation>
     </message>
     <message>
-        <source>Skips </source>
-        <translation>Bỏ qua </translation>
+        <source>Skips %1</source>
+        <translation>Bỏ qua %1</translation>
     </message>
     <message>
-        <source>Starts </source>
-        <translation>Bắt đầu </translation>
+        <source>Starts %1 (now %2)</source>
+        <translation>Bắt đầu %1 (hiện là %2)</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1787,6 +1779,61 @@
     </message>
 </context>
 <context>
+    <name>LargeDatasetDebugLaunchView</name>
+    <message>
+        <source>Attach a profiler now, then open the calendar UI.</source>
+        <translation>Hãy gắn trình phân tích hiệu năng ngay bây giờ, rồi mở giao diện lịch.</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Người tham dự</translation>
+    </message>
+    <message>
+        <source>Automatic sync, push, tray polling, and startup widget export are paused in this debug store.</source>
+        <translation>Đồng bộ tự động, push, thăm dò từ khay và xuất tiện ích khi khởi động đều bị tạm dừng trong kho gỡ lỗi này.</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Lịch</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Số đếm</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Sự kiện</translation>
+    </message>
+    <message>
+        <source>Large Dataset Debug Ready</source>
+        <translation>Đã sẵn sàng gỡ lỗi với tập dữ liệu lớn</translation>
+    </message>
+    <message>
+        <source>Open Calendar UI</source>
+        <translation>Mở giao diện lịch</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Cấu hình</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Định kỳ</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Kho</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>đang tải</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>không rõ</translation>
+    </message>
+</context>
+<context>
     <name>LocalRepeatRefusal</name>
     <message>
         <source>This repeat of “%1” can be changed on its own once your calendar has synced. To change every repeat, open the series&apos; first event.</source>
@@ -1828,10 +1875,6 @@
         <translation>Khôi phục bản sao lưu gần nhất</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>Thử lại</translation>
-    </message>
-    <message>
         <source>Start Afresh</source>
         <translation>Bắt đầu lại từ đầu</translation>
     </message>
@@ -1846,6 +1889,10 @@
     <message>
         <source>The month view is not part of this build yet. Switch to Day or Week to see your events.</source>
         <translation>Chế độ xem tháng chưa có trong bản dựng này. Hãy chuyển sang Ngày hoặc Tuần để xem sự kiện.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Thử lại</translation>
     </message>
 </context>
 <context>
@@ -2047,6 +2094,10 @@
 <context>
     <name>Onboarding</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1 và %2</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>Bước %1 / %2</translation>
     </message>
@@ -2077,8 +2128,8 @@
         <translation>Thêm lịch của bạn</translation>
     </message>
     <message>
-        <source>By continuing, you agree to our</source>
-        <translation>Khi tiếp tục, bạn đồng ý với</translation>
+        <source>By continuing, you agree to our %1.</source>
+        <translation>Khi tiếp tục, bạn đồng ý với %1 của chúng tôi.</translation>
     </message>
     <message>
         <source>Checking invitations</source>
@@ -2225,8 +2276,8 @@
         <translation>Mở Cài đặt</translation>
     </message>
     <message>
-        <source>Privacy Policy.</source>
-        <translation>Chính sách quyền riêng tư.</translation>
+        <source>Privacy Policy</source>
+        <translation>Chính sách quyền riêng tư</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2293,10 +2344,6 @@ Ngay trên màn hình nền.</translation>
     <message>
         <source>Your calendar is ready</source>
         <translation>Lịch của bạn đã sẵn sàng</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>và</translation>
     </message>
 </context>
 <context>
@@ -2832,6 +2879,10 @@ Ngay trên màn hình nền.</translation>
         <translation>Sự kiện sắp tới</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>Cách dùng: %1</translation>
+    </message>
+    <message>
         <source>end after N events</source>
         <translation>kết thúc sau N sự kiện</translation>
     </message>
@@ -2911,10 +2962,6 @@ Ngay trên màn hình nền.</translation>
         <translation>Không đọc được phản hồi của %1. Hãy thử lại sau.</translation>
     </message>
     <message>
-        <source>%lld min before</source>
-        <translation>Trước %lld phút</translation>
-    </message>
-    <message>
         <source>%lld no</source>
         <translation>%lld không</translation>
     </message>
@@ -2960,6 +3007,12 @@ Ngay trên màn hình nền.</translation>
         <source>%n hours before</source>
         <translation>
             <numerusform>Trước %n giờ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min before</source>
+        <translation>
+            <numerusform>Trước %n phút</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -1342,19 +1342,11 @@
 </context>
 <context>
     <name>FocusPlanning</name>
-    <message>
-        <source> (now </source>
-        <translation> (现为 </translation>
-    </message>
     <message numerus="yes">
         <source>%n blocks</source>
         <translation>
             <numerusform>%n 个时段</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>. Drag a wider range.</source>
-        <translation>。请拖选更大的范围。</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
@@ -1369,8 +1361,8 @@
         <translation>忙碌时段</translation>
     </message>
     <message>
-        <source>Busy with </source>
-        <translation>忙于 </translation>
+        <source>Busy with %1. Drag a wider range.</source>
+        <translation>忙于%1。请拖出更大的范围。</translation>
     </message>
     <message>
         <source>Do not decline</source>
@@ -1407,12 +1399,12 @@
         </translation>
     </message>
     <message>
-        <source>Skips </source>
-        <translation>跳过 </translation>
+        <source>Skips %1</source>
+        <translation>跳过%1</translation>
     </message>
     <message>
-        <source>Starts </source>
-        <translation>开始于 </translation>
+        <source>Starts %1 (now %2)</source>
+        <translation>开始于 %1（当前 %2）</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1787,6 +1779,61 @@
     </message>
 </context>
 <context>
+    <name>LargeDatasetDebugLaunchView</name>
+    <message>
+        <source>Attach a profiler now, then open the calendar UI.</source>
+        <translation>请立即附加性能分析器，然后打开日历界面。</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>参与者</translation>
+    </message>
+    <message>
+        <source>Automatic sync, push, tray polling, and startup widget export are paused in this debug store.</source>
+        <translation>在此调试存储中，自动同步、推送、托盘轮询和启动时的小部件导出均已暂停。</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>计数</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Large Dataset Debug Ready</source>
+        <translation>大型数据集调试已就绪</translation>
+    </message>
+    <message>
+        <source>Open Calendar UI</source>
+        <translation>打开日历界面</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>存储</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>正在加载</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
     <name>LocalRepeatRefusal</name>
     <message>
         <source>This repeat of “%1” can be changed on its own once your calendar has synced. To change every repeat, open the series&apos; first event.</source>
@@ -1828,10 +1875,6 @@
         <translation>恢复上次备份</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>重试</translation>
-    </message>
-    <message>
         <source>Start Afresh</source>
         <translation>重新开始</translation>
     </message>
@@ -1846,6 +1889,10 @@
     <message>
         <source>The month view is not part of this build yet. Switch to Day or Week to see your events.</source>
         <translation>此版本尚未包含月视图。请切换到日视图或周视图查看您的事件。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
     </message>
 </context>
 <context>
@@ -2047,6 +2094,10 @@
 <context>
     <name>Onboarding</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>第 %1 步，共 %2 步</translation>
     </message>
@@ -2077,8 +2128,8 @@
         <translation>添加您的日历</translation>
     </message>
     <message>
-        <source>By continuing, you agree to our</source>
-        <translation>继续即表示您同意我们的</translation>
+        <source>By continuing, you agree to our %1.</source>
+        <translation>继续即表示您同意我们的%1。</translation>
     </message>
     <message>
         <source>Checking invitations</source>
@@ -2225,8 +2276,8 @@
         <translation>打开设置</translation>
     </message>
     <message>
-        <source>Privacy Policy.</source>
-        <translation>隐私政策。</translation>
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2293,10 +2344,6 @@ At home on your desktop.</source>
     <message>
         <source>Your calendar is ready</source>
         <translation>您的日历已准备就绪</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>和</translation>
     </message>
 </context>
 <context>
@@ -2832,6 +2879,10 @@ At home on your desktop.</source>
         <translation>即将开始的事件</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
         <source>end after N events</source>
         <translation>在 N 次后结束</translation>
     </message>
@@ -2911,10 +2962,6 @@ At home on your desktop.</source>
         <translation>无法读取 %1 的响应。请稍后再试。</translation>
     </message>
     <message>
-        <source>%lld min before</source>
-        <translation>提前 %lld 分钟</translation>
-    </message>
-    <message>
         <source>%lld no</source>
         <translation>%lld 人不参加</translation>
     </message>
@@ -2960,6 +3007,12 @@ At home on your desktop.</source>
         <source>%n hours before</source>
         <translation>
             <numerusform>提前 %n 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min before</source>
+        <translation>
+            <numerusform>提前 %n 分钟</numerusform>
         </translation>
     </message>
     <message numerus="yes">

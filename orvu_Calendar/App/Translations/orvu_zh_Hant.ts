@@ -1342,19 +1342,11 @@
 </context>
 <context>
     <name>FocusPlanning</name>
-    <message>
-        <source> (now </source>
-        <translation> (現為 </translation>
-    </message>
     <message numerus="yes">
         <source>%n blocks</source>
         <translation>
             <numerusform>%n 個時段</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>. Drag a wider range.</source>
-        <translation>。請拖曳選取更大的範圍。</translation>
     </message>
     <message>
         <source>All conflicting invitations</source>
@@ -1369,8 +1361,8 @@
         <translation>忙碌時段</translation>
     </message>
     <message>
-        <source>Busy with </source>
-        <translation>忙於 </translation>
+        <source>Busy with %1. Drag a wider range.</source>
+        <translation>忙於%1。請拖曳更大的範圍。</translation>
     </message>
     <message>
         <source>Do not decline</source>
@@ -1407,12 +1399,12 @@
         </translation>
     </message>
     <message>
-        <source>Skips </source>
-        <translation>略過 </translation>
+        <source>Skips %1</source>
+        <translation>略過%1</translation>
     </message>
     <message>
-        <source>Starts </source>
-        <translation>開始於 </translation>
+        <source>Starts %1 (now %2)</source>
+        <translation>開始於 %1（目前 %2）</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1787,6 +1779,61 @@
     </message>
 </context>
 <context>
+    <name>LargeDatasetDebugLaunchView</name>
+    <message>
+        <source>Attach a profiler now, then open the calendar UI.</source>
+        <translation>請立即附加效能分析工具，然後開啟行事曆介面。</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>參與者</translation>
+    </message>
+    <message>
+        <source>Automatic sync, push, tray polling, and startup widget export are paused in this debug store.</source>
+        <translation>在此除錯資料庫中，自動同步、推送、系統匣輪詢和啟動時的小工具匯出皆已暫停。</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>行事曆</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>計數</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>活動</translation>
+    </message>
+    <message>
+        <source>Large Dataset Debug Ready</source>
+        <translation>大型資料集除錯已就緒</translation>
+    </message>
+    <message>
+        <source>Open Calendar UI</source>
+        <translation>開啟行事曆介面</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>設定檔</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>週期性</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>資料庫</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>正在載入</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
     <name>LocalRepeatRefusal</name>
     <message>
         <source>This repeat of “%1” can be changed on its own once your calendar has synced. To change every repeat, open the series&apos; first event.</source>
@@ -1828,10 +1875,6 @@
         <translation>還原上次備份</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>重試</translation>
-    </message>
-    <message>
         <source>Start Afresh</source>
         <translation>重新開始</translation>
     </message>
@@ -1846,6 +1889,10 @@
     <message>
         <source>The month view is not part of this build yet. Switch to Day or Week to see your events.</source>
         <translation>此組建尚未包含月檢視。請切換至日檢視或週檢視查看您的活動。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試一次</translation>
     </message>
 </context>
 <context>
@@ -2047,6 +2094,10 @@
 <context>
     <name>Onboarding</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>第 %1 步，共 %2 步</translation>
     </message>
@@ -2077,8 +2128,8 @@
         <translation>新增您的行事曆</translation>
     </message>
     <message>
-        <source>By continuing, you agree to our</source>
-        <translation>繼續即表示您同意我們的</translation>
+        <source>By continuing, you agree to our %1.</source>
+        <translation>繼續即表示您同意我們的%1。</translation>
     </message>
     <message>
         <source>Checking invitations</source>
@@ -2225,8 +2276,8 @@
         <translation>開啟設定</translation>
     </message>
     <message>
-        <source>Privacy Policy.</source>
-        <translation>隱私權政策。</translation>
+        <source>Privacy Policy</source>
+        <translation>隱私權政策</translation>
     </message>
     <message>
         <source>Send crash reports</source>
@@ -2293,10 +2344,6 @@ At home on your desktop.</source>
     <message>
         <source>Your calendar is ready</source>
         <translation>您的行事曆已準備就緒</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>和</translation>
     </message>
 </context>
 <context>
@@ -2832,6 +2879,10 @@ At home on your desktop.</source>
         <translation>即將到來的活動</translation>
     </message>
     <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
         <source>end after N events</source>
         <translation>在 N 次後結束</translation>
     </message>
@@ -2911,10 +2962,6 @@ At home on your desktop.</source>
         <translation>無法讀取 %1 的回應。請稍後再試。</translation>
     </message>
     <message>
-        <source>%lld min before</source>
-        <translation>%lld 分鐘前</translation>
-    </message>
-    <message>
         <source>%lld no</source>
         <translation>%lld 人不參加</translation>
     </message>
@@ -2960,6 +3007,12 @@ At home on your desktop.</source>
         <source>%n hours before</source>
         <translation>
             <numerusform>%n 小時前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min before</source>
+        <translation>
+            <numerusform>%n 分鐘前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
