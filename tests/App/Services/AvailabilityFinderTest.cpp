@@ -129,7 +129,7 @@ TEST_F(AvailabilityFinderTest, EachFailureIsAFinishedMessage) {
     }
 }
 
-TEST_F(AvailabilityFinderTest, AFailedAccountRequestNamesTheAccountAndOtherFailuresTheirCause) {
+TEST_F(AvailabilityFinderTest, AFailedAccountRequestNamesTheAccount) {
     m_tokens = std::make_shared<test::CountingTokenProvider>(std::deque<QString>{"not-a-token"});
     auto call = search({Choice{"team@group", "Team", kAda}}, environment({kAda}), "2027-03-03T00:00:00Z",
                        "2027-03-03T00:00:00Z");
