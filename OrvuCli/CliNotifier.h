@@ -11,6 +11,10 @@ namespace orvu {
 class CliNotifier {
 public:
     static bool notify(QDBusConnection bus, const QString& summary, const QString& body);
+    // Hands one of the desktop entry's actions to the running Orvu, which
+    // shows its answer itself and answers its buttons after this process
+    // ends; never starts Orvu. True when a running Orvu took it.
+    static bool handToRunningOrvu(QDBusConnection bus, const QString& action);
 };
 
 }  // namespace orvu

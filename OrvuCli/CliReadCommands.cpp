@@ -21,6 +21,7 @@ namespace {
 const QString kAt = QStringLiteral("at");
 const QString kSearch = QStringLiteral("search");
 const QString kNotify = QStringLiteral("notify");
+const QString kToday = QStringLiteral("today");
 
 CliOption atOption() {
     return {kAt, CliOption::Kind::text, QStringLiteral("TIME"),
@@ -92,7 +93,11 @@ int runToday(const CliInvocation& invocation, CliOutput& output, const CliEnviro
     int status = 0;
     if (CliSnippetImage::wanted(invocation))
         status = CliSnippetImage::write(invocation, reply.value("snippet", nlohmann::json()), output);
-    if (invocation.hasLocalFlag(kNotify) &&
+    // For the present moment a running Orvu shows the answer with the card's
+    // buttons, which it then answers; otherwise the answer alone.
+    const bool shownByOrvu = !invocation.localValues.contains(kAt) && invocation.hasLocalFlag(kNotify) &&
+                             CliNotifier::handToRunningOrvu(environment.bus(), kToday);
+    if (invocation.hasLocalFlag(kNotify) && !shownByOrvu &&
         !CliNotifier::notify(environment.bus(), QStringLiteral("Today\u2019s Events"), outcome.dialog.full))
         status = output.fail(QStringLiteral("app.quillet.orvu.Error.NotificationFailed"),
                              cliText("The answer could not be shown as a notification."));
@@ -250,7 +255,8 @@ CliCommand todayCommand(CliEnvironment environment) {
     command.summary = cliText("Show today\u2019s events (from what Orvu last saved; works with Orvu closed)");
     command.localOptions = {atOption()};
     command.localFlags.insert(kNotify,
-                              cliText("Also show the day\u2019s sentence as a desktop notification"));
+                              cliText("Also show the day\u2019s sentence as a desktop notification (with the "
+                                      "card\u2019s buttons when Orvu is running)"));
     CliSnippetImage::addOptions(command);
     command.run = [environment = std::move(environment)](const CliInvocation& invocation, CliOutput& output) {
         return runToday(invocation, output, environment);

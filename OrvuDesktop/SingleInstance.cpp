@@ -116,7 +116,8 @@ QString SingleInstance::objectPath(const QString& applicationId) {
 const QStringList& SingleInstance::exportedActions() {
     static const QStringList actions{QStringLiteral("today"),        QStringLiteral("start-focus"),
                                      QStringLiteral("availability"), QStringLiteral("new-event"),
-                                     QStringLiteral("sync-now"),     QStringLiteral("settings")};
+                                     QStringLiteral("sync-now"),     QStringLiteral("settings"),
+                                     QStringLiteral("quick-add")};
     return actions;
 }
 

@@ -168,6 +168,8 @@ void AppDelegate::attach(SingleInstance& instance) {
                     launcherSyncNow();
                 else if (action == QLatin1String("settings"))
                     launcherOpenSettings();
+                else if (action == QLatin1String("quick-add"))
+                    launcherQuickAdd();
             });
 }
 
@@ -415,6 +417,13 @@ void AppDelegate::launcherSyncNow() {
 
 void AppDelegate::launcherOpenSettings() {
     openSettingsWindow(QString());
+}
+
+void AppDelegate::launcherQuickAdd() {
+    if (m_hooks.openQuickAdd)
+        m_hooks.openQuickAdd();
+    else
+        bringMainWindowToFront();
 }
 
 void AppDelegate::openSettingsWindow(const QString& tab) {

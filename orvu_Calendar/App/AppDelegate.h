@@ -61,6 +61,9 @@ struct AppDelegateHooks {
     std::function<void(const QString& message)> showDataOperationFailed;
     // The store's container once the bootstrap is ready; null before.
     std::function<std::shared_ptr<ModelContainer>()> readyContainer;
+    // Opens the tray's panel with its quick add field focused; absent (a
+    // run without the panel): the launcher's Quick Add shows the window.
+    std::function<void()> openQuickAdd;
 };
 
 // The application's delegate: what Orvu does at launch, when the desktop
@@ -74,8 +77,8 @@ struct AppDelegateHooks {
 //
 // Input is outside input: every URL and file comes from some process of the
 // user. Only the application's own scheme is handled, conference links open
-// only as http(s) or a meeting application's join link through the desktop, event identifiers are carried as plain
-// text, and a calendar file must be an existing regular file.
+// only as http(s) or a meeting application's join link through the desktop, event identifiers are carried as
+// plain text, and a calendar file must be an existing regular file.
 //
 // Main thread only. The short waits (0.2, 0.3, 0.4 s) run on the injected clock.
 class AppDelegate : public QObject, public MainWindowDelegate, public RemoteNotificationRouter {
@@ -184,6 +187,8 @@ public:
     void launcherSyncNow();
     // The launcher's "Settings…": the settings window on the tab it showed last.
     void launcherOpenSettings();
+    // The launcher's "Quick Add": the quick add field, ready for a sentence.
+    void launcherQuickAdd();
     // The settings window on `tab` (a raw value; empty: the tab shown last).
     void openSettingsWindow(const QString& tab);
 

@@ -292,6 +292,16 @@ void ApplicationLaunch::fillDefaultParts() {
             showDataOperationFailedAlert(m_delegate ? m_delegate->mainWindow() : nullptr, message);
         };
     }
+    // The launcher's Quick Add: the tray's panel, its field focused, by the
+    // tray icon (by the pointer where the desktop shows no icon).
+    if (!delegate.openQuickAdd)
+        delegate.openQuickAdd = [this] {
+            if (!m_panel) {
+                if (m_delegate) m_delegate->bringMainWindowToFront();
+                return;
+            }
+            m_panel->open(m_tray ? m_tray->iconGeometry() : std::nullopt);
+        };
     if (!delegate.startFocusPhase)
         delegate.startFocusPhase = [this] {
             if (m_pomodoro) startManualFocus(*m_pomodoro);

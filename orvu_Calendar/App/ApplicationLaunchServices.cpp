@@ -114,6 +114,10 @@ void ApplicationLaunch::makeNotifications() {
     notificationEnvironment.focusBlockAction = [this](const QString& action, const QString& eventID) {
         if (m_focusBlockCoordinator) m_focusBlockCoordinator->handle(action, eventID);
     };
+    // The desktop actions' answers name the app's own links (today, focus, a meeting).
+    notificationEnvironment.openAppLink = [this](const QUrl& url) {
+        if (m_delegate) m_delegate->handleOpenedURLs({url});
+    };
     m_notifications = std::make_unique<AppNotifications>(std::move(notificationEnvironment));
     m_notifications->fillHooks(m_services.startup, m_services.syncDelegate);
     // The timer's phase alert and its and the focus blocks' categories, on

@@ -22,6 +22,7 @@
 #include "OrvuIntents/Intents/StartFocusIntent.h"
 #include "OrvuIntents/Registries/IntentAuthRegistry.h"
 #include "OrvuIntents/Registries/IntentFocusRegistry.h"
+#include "OrvuIntents/SnippetViews/TodayEventsSnippet.h"
 #include "OrvuIntents/Today/TodayContent.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
@@ -33,6 +34,7 @@
 #include "orvu_Calendar/Automation/Catalogue/AutomationCatalogue.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Focus/Pomodoro/PomodoroService.h"
+#include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
 
 namespace orvu {
@@ -447,9 +449,55 @@ QString notificationBody(const IntentOutcome& outcome) {
     return outcome.dialog.supporting;
 }
 
+// The today answer's buttons, as its card offers them: the hero card's own
+// (join its meeting, or start focus) and "Open in Orvu"; each names the
+// application's link it opens. A click on the body opens Orvu on today.
+constexpr const char* kTodayCategory = "ORVU_TODAY";
+constexpr const char* kTodayJoinCategory = "ORVU_TODAY_JOIN";
+constexpr const char* kTodayFocusCategory = "ORVU_TODAY_FOCUS";
+constexpr const char* kTodayJoin = "TODAY_JOIN";
+constexpr const char* kTodayStartFocus = "TODAY_START_FOCUS";
+constexpr const char* kTodayOpen = "TODAY_OPEN";
+
+QList<NotificationCategory> todayCategories() {
+    const auto action = [](const char* identifier, const char* english) {
+        return NotificationAction{QString::fromLatin1(identifier), orvu::intentText(english), true, false};
+    };
+    const NotificationAction open = action(kTodayOpen, QT_TRANSLATE_NOOP("OrvuIntents", "Open in Orvu"));
+    const NotificationAction join = action(kTodayJoin, QT_TRANSLATE_NOOP("OrvuIntents", "Join"));
+    const NotificationAction focus =
+        action(kTodayStartFocus, QT_TRANSLATE_NOOP("OrvuIntents", "Start Focus"));
+    return {{QString::fromLatin1(kTodayCategory), {open}, QString()},
+            {QString::fromLatin1(kTodayJoinCategory), {join, open}, QString()},
+            {QString::fromLatin1(kTodayFocusCategory), {focus, open}, QString()}};
+}
+
+// Gives `request` the today card's buttons for `outcome` (an answer with
+// buttons); the status answer keeps only the click on its body.
+void addTodayButtons(NotificationRequest& request, const IntentOutcome& outcome, const QString& scheme) {
+    const std::optional<TodayContent> content = TodayContent::fromSnippetJson(outcome.snippet);
+    if (!content) return;
+    const TodayEventsSnippet card{content->model, content->now, content->format, true};
+    const std::optional<TodayEventsSnippet::CardButton> button =
+        card.heroCard(SnippetStyle::forScheme(ColorScheme::light)).button;
+    request.category = QString::fromLatin1(kTodayCategory);
+    request.userInfo.insert(NotificationService::appLinkKey(QString::fromLatin1(kTodayOpen)),
+                            OrvuDeepLink::todayURL(scheme).toString());
+    if (!button) return;
+    if (button->kind == TodayEventsSnippet::CardButton::Kind::join) {
+        request.category = QString::fromLatin1(kTodayJoinCategory);
+        request.userInfo.insert(NotificationService::appLinkKey(QString::fromLatin1(kTodayJoin)),
+                                OrvuDeepLink::conferenceURL(scheme, button->url, QString()).toString());
+    } else {
+        request.category = QString::fromLatin1(kTodayFocusCategory);
+        request.userInfo.insert(NotificationService::appLinkKey(QString::fromLatin1(kTodayStartFocus)),
+                                OrvuDeepLink::focusStartURL(scheme).toString());
+    }
+}
+
 QCoro::Task<IntentOutcome> desktopActionOutcome(std::shared_ptr<State> state, QString action) {
     if (action == QLatin1String("today"))
-        co_return performTodayIntent(TodayIntent::showTodayEvents, *state->environment.clock,
+        co_return performTodayIntent(TodayIntent::showTodayEventsInteractive, *state->environment.clock,
                                      TodaySources{state->environment.snapshotDirectory, std::nullopt});
     if (action == QLatin1String("start-focus"))
         co_return StartFocusIntent::perform({state->environment.clock, state->environment.snapshotDirectory});
@@ -484,6 +532,15 @@ QCoro::Task<bool> runDesktopActionOf(std::shared_ptr<State> state, QString actio
     request.thread = QStringLiteral("orvu-actions");
     request.hasSound = false;
     request.trigger = NotificationTrigger::after(1);
+    // A click on any answer opens Orvu on today, where its subject is.
+    const QString scheme = state->environment.linkScheme;
+    request.userInfo.insert(
+        NotificationService::appLinkKey(QString::fromLatin1(NotificationResponse::kDefaultActionIdentifier)),
+        OrvuDeepLink::todayURL(scheme).toString());
+    if (action == QLatin1String("today")) {
+        state->environment.notifications->mergeCategories(todayCategories());
+        addTodayButtons(request, outcome, scheme);
+    }
     state->environment.notifications->add(request);
     co_return true;
 }

@@ -29,9 +29,6 @@ namespace {
 constexpr int kWidth = 280;
 }  // namespace
 
-const std::pair<const char*, int> TaskTimePicker::kLengthChoices[5] = {
-    {"15 min", 15}, {"30 min", 30}, {"45 min", 45}, {"1 hour", 60}, {"2 hours", 120}};
-
 Date TaskTimePicker::defaultStart(Date now, const GregorianCalendar& calendar) {
     return calendar.dateBySettingHour(9, 0, 0, calendar.startOfDay(now)).value_or(now);
 }
@@ -67,14 +64,14 @@ TaskTimePicker::TaskTimePicker(TaskChip chip, Dependencies dependencies, QWidget
     m_length = new QComboBox(this);
     m_length->setObjectName(QStringLiteral("taskTimeLength"));
     bool listed = false;
-    for (const auto& [label, choice] : kLengthChoices) {
-        m_length->addItem(taskChipText(label), choice);
-        listed = listed || choice == minutes;
+    for (const TaskLengthChoice& choice : kTaskLengthChoices) {
+        m_length->addItem(taskLengthText(choice.minutes), choice.minutes);
+        listed = listed || choice.minutes == minutes;
     }
     if (!listed) {
         // A length of the task's own that is none of the choices stays
         // selectable, so Set without touching the menu keeps it.
-        m_length->addItem(taskChipText("%1 min").arg(minutes), static_cast<int>(minutes));
+        m_length->addItem(taskLengthText(minutes), static_cast<int>(minutes));
     }
     m_length->setCurrentIndex(m_length->findData(static_cast<int>(minutes)));
     form->addRow(taskChipText("Length"), m_length);

@@ -7,8 +7,8 @@
 
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
-#include "orvu_Calendar/ViewData/TaskChip.h"
 #include "orvu_Calendar/Popovers/PresentationCloser.h"
+#include "orvu_Calendar/ViewData/TaskChip.h"
 
 class QComboBox;
 class QPushButton;
@@ -46,9 +46,6 @@ public:
         GregorianCalendar calendar = GregorianCalendar::current();
         AppTheme theme = AppTheme::fallback();
     };
-
-    // Label and minutes of the five lengths, in menu order.
-    static const std::pair<const char*, int> kLengthChoices[5];
 
     TaskTimePicker(TaskChip chip, Dependencies dependencies, QWidget* parent = nullptr);
 

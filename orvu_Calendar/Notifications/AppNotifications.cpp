@@ -81,6 +81,7 @@ AppNotifications::AppNotifications(Environment environment, QObject* parent)
     connect(&m_travelTime->locationProvider(), &LocationProvider::statusChanged, this,
             &AppNotifications::locationStatusChanged);
     service.bringMainWindowToFront = m_environment.bringMainWindowToFront;
+    service.openAppLink = m_environment.openAppLink;
     service.pomodoroAction = m_environment.pomodoroAction;
     service.focusBlockAction = m_environment.focusBlockAction;
     const std::function<ServiceStartup*()> startup = m_environment.startup;

@@ -2,6 +2,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QUrl>
 #include <QtDBus/QDBusConnection>
 #include <functional>
 #include <memory>
@@ -65,6 +66,9 @@ public:
         // What the focus blocks' buttons ("FOCUS_BLOCK_...") do, with the
         // block's event id from the posted request.
         std::function<void(const QString& action, const QString& eventID)> focusBlockAction;
+        // Where a button that names one of the application's own links
+        // (NotificationService::appLinkKey) takes the user.
+        std::function<void(const QUrl&)> openAppLink;
     };
 
     // The notification that says the position was refused.

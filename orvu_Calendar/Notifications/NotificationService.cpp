@@ -8,6 +8,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/EventHelpers/ConferenceOpenURL.h"
+#include "OrvuCore/Preferences/RespondedInvitationsStore.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Async/Clock.h"
@@ -18,13 +19,12 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuUI/Links/AttendeeMailtoBuilder.h"
-#include "orvu_Calendar/Runtime/AppEventRequest.h"
 #include "orvu_Calendar/Notifications/AnnouncedNotifications.h"
 #include "orvu_Calendar/Notifications/Invitations/InvitationAlerts.h"
 #include "orvu_Calendar/Notifications/Travel/TravelBlocks.h"
 #include "orvu_Calendar/Notifications/UpcomingNotifications.h"
+#include "orvu_Calendar/Runtime/AppEventRequest.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
-#include "OrvuCore/Preferences/RespondedInvitationsStore.h"
 
 namespace orvu {
 
@@ -99,8 +99,10 @@ NotificationService::NotificationService(Environment environment, QObject* paren
     if (!m_environment.defaults) m_environment.defaults = UserDefaults::standard();
     if (!m_environment.notifications) m_environment.notifications = &NotificationCenter::defaultCenter();
     if (!m_environment.calendar) m_environment.calendar = [] { return GregorianCalendar::current(); };
-    if (!m_environment.openLink) m_environment.openLink = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    if (!m_environment.hasMeetingApplication) m_environment.hasMeetingApplication = orvu::hasMeetingApplication;
+    if (!m_environment.openLink)
+        m_environment.openLink = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    if (!m_environment.hasMeetingApplication)
+        m_environment.hasMeetingApplication = orvu::hasMeetingApplication;
     if (!m_environment.reader)
         m_environment.reader = std::make_shared<SerialQueue>(QStringLiteral("orvu.notifications.planner"));
     if (!m_environment.responded) m_environment.responded = RespondedInvitationsStore::shared();
@@ -108,16 +110,20 @@ NotificationService::NotificationService(Environment environment, QObject* paren
     LocalNotificationCenter* const center = m_environment.center;
     const auto currentCenter = [center] { return center; };
     m_travel = std::make_unique<TravelBlocks>(TravelBlocks::Dependencies{
-        m_environment.clock, m_environment.defaults, m_environment.travelTime, currentCenter, m_environment.calendar,
+        m_environment.clock, m_environment.defaults, m_environment.travelTime, currentCenter,
+        m_environment.calendar,
         m_environment.notifications ? m_environment.notifications : &NotificationCenter::defaultCenter()});
     InvitationAlerts::Dependencies invitations;
     invitations.clock = m_environment.clock;
     invitations.defaults = m_environment.defaults;
     invitations.responded = m_environment.responded;
-    invitations.accounts = m_environment.accountEmails ? m_environment.accountEmails : [] { return QStringList(); };
+    invitations.accounts =
+        m_environment.accountEmails ? m_environment.accountEmails : [] { return QStringList(); };
     invitations.center = currentCenter;
     const std::shared_ptr<AnnouncedNotifications> announced = m_announced;
-    invitations.wasAnnounced = [announced](const QString& id, Date start) { return announced->wasAnnounced(id, start); };
+    invitations.wasAnnounced = [announced](const QString& id, Date start) {
+        return announced->wasAnnounced(id, start);
+    };
     invitations.markAnnounced = [announced](const QString& id, Date start, Date now) {
         announced->markAnnounced(id, start, now);
     };
@@ -131,12 +137,14 @@ NotificationService::NotificationService(Environment environment, QObject* paren
     m_invitations = std::make_unique<InvitationAlerts>(std::move(invitations));
     QPointer<NotificationService> self(this);
     m_coordinator = new NotificationPreferenceRescheduleCoordinator(
-        [self](NotificationPreferenceRescheduleCoordinator::Request merged) { return runMerged(self, merged); },
+        [self](NotificationPreferenceRescheduleCoordinator::Request merged) {
+            return runMerged(self, merged);
+        },
         this);
 }
 
-QCoro::Task<void> NotificationService::runMerged(QPointer<NotificationService> self,
-                                                 NotificationPreferenceRescheduleCoordinator::Request merged) {
+QCoro::Task<void> NotificationService::runMerged(
+    QPointer<NotificationService> self, NotificationPreferenceRescheduleCoordinator::Request merged) {
     auto planning = runReschedule(self, merged.skipDeliveredCleanup);
     co_await std::move(planning);
     if (!merged.reconcileInvitations) co_return;
@@ -156,7 +164,8 @@ QList<NotificationCategory> NotificationService::categories() {
         category(S::kCallCategory, {action(kJoinCall, localized("Join Call"), true), snooze5, late, mail},
                  localized("Upcoming call")),
         category(S::kInvitationCategory,
-                 {action(kAcceptInvitation, localized("Accept")), action(kDeclineInvitation, localized("Decline"), false, true),
+                 {action(kAcceptInvitation, localized("Accept")),
+                  action(kDeclineInvitation, localized("Decline"), false, true),
                   action(kMaybeInvitation, localized("Maybe"))},
                  localized("New invitation")),
         category(S::kTravelCategory, {snooze5, snooze15}, localized("Time to leave")),
@@ -178,9 +187,10 @@ void NotificationService::configure() {
     // earlier copies, so configuring again adds nothing.
     center->mergeCategories(categories());
     // A service that has gone answers nothing; a later one takes over.
-    center->setResponseHandler([self = QPointer<NotificationService>(this)](const NotificationResponse& response) {
-        if (self) self->handleResponse(response);
-    });
+    center->setResponseHandler(
+        [self = QPointer<NotificationService>(this)](const NotificationResponse& response) {
+            if (self) self->handleResponse(response);
+        });
 }
 
 void NotificationService::setContainer(const std::shared_ptr<ModelContainer>& container) {
@@ -213,7 +223,8 @@ QCoro::Task<void> NotificationService::runReschedule(QPointer<NotificationServic
     const Date now = self->m_environment.clock->now();
     UpcomingNotifications::Input input;
     input.now = now;
-    input.accountEmails = self->m_environment.accountEmails ? self->m_environment.accountEmails() : QStringList();
+    input.accountEmails =
+        self->m_environment.accountEmails ? self->m_environment.accountEmails() : QStringList();
     input.preferences = NotificationPreferenceSnapshot::load(*self->m_environment.defaults);
     input.calendar = self->m_environment.calendar();
     ScheduledNotificationPlan plan;
@@ -251,7 +262,8 @@ QCoro::Task<void> NotificationService::runReschedule(QPointer<NotificationServic
     auto counting = self->m_invitations->currentPendingInvitationKeys(container);
     const QSet<QString> pendingKeys = co_await std::move(counting);
     if (!self) co_return;
-    if (!skipDeliveredCleanup) self->cleanUpDeliveredNotifications(*context, plan.activeCalendarIDs, pendingKeys);
+    if (!skipDeliveredCleanup)
+        self->cleanUpDeliveredNotifications(*context, plan.activeCalendarIDs, pendingKeys);
     self->setBadgeCount(int(pendingKeys.size()));
     qCInfo(lcNotifications()) << "Rescheduled" << requests.size() << "notifications";
     Q_EMIT self->rescheduled();
@@ -309,7 +321,8 @@ void NotificationService::applyRequests(const QList<NotificationRequest>& reques
     // since is the centre's to show (or has been shown), never added again.
     const auto cameDue = [appliedAt](const NotificationRequest& request) {
         const NotificationTrigger& trigger = request.trigger;
-        return trigger.kind == NotificationTrigger::Kind::calendar && trigger.date && !(*trigger.date > appliedAt);
+        return trigger.kind == NotificationTrigger::Kind::calendar && trigger.date &&
+               !(*trigger.date > appliedAt);
     };
     for (const NotificationRequest& request : requests)
         if (!pending.contains(request.identifier) && !cameDue(request)) add(request);
@@ -400,6 +413,10 @@ void NotificationService::clearBadge() {
 
 // MARK: - Responses
 
+QString NotificationService::appLinkKey(const QString& actionIdentifier) {
+    return QStringLiteral("appLink.") + actionIdentifier;
+}
+
 void NotificationService::handleResponse(const NotificationResponse& response) {
     const QString& action = response.actionIdentifier;
     const NotificationRequest& request = response.request;
@@ -408,6 +425,15 @@ void NotificationService::handleResponse(const NotificationResponse& response) {
     // The work runs on a later turn of the event loop, never inside the
     // bus's signal delivery.
     const auto later = [this](std::function<void()> work) { QTimer::singleShot(0, this, std::move(work)); };
+
+    const QString appLink = request.userInfo.value(appLinkKey(action));
+    if (!appLink.isEmpty()) {
+        if (m_environment.openAppLink)
+            later([this, link = QUrl(appLink)] {
+                if (m_environment.openAppLink) m_environment.openAppLink(link);
+            });
+        return;
+    }
 
     if (action == QLatin1String(kJoinCall)) {
         const auto link = info(request, S::kConferenceLinkKey);
@@ -435,7 +461,8 @@ void NotificationService::handleResponse(const NotificationResponse& response) {
     const struct {
         const char* identifier;
         const char* status;
-    } answers[] = {{kAcceptInvitation, "accepted"}, {kDeclineInvitation, "declined"}, {kMaybeInvitation, "tentative"}};
+    } answers[] = {
+        {kAcceptInvitation, "accepted"}, {kDeclineInvitation, "declined"}, {kMaybeInvitation, "tentative"}};
     for (const auto& answer : answers) {
         if (action != QLatin1String(answer.identifier)) continue;
         const auto eventID = info(request, S::kEventIDKey);
@@ -498,8 +525,9 @@ void NotificationService::openAttendeeMail(const QString& eventID, bool emailAtt
     } catch (const std::exception&) {
         // Without its calendar the mail goes out without an account address.
     }
-    const std::optional<QUrl> url = emailAttendees ? AttendeeMailtoBuilder::emailAttendeesURL(*event, account)
-                                                   : AttendeeMailtoBuilder::runningLateURL(*event, account, 5);
+    const std::optional<QUrl> url = emailAttendees
+                                        ? AttendeeMailtoBuilder::emailAttendeesURL(*event, account)
+                                        : AttendeeMailtoBuilder::runningLateURL(*event, account, 5);
     if (url && isOpenableLink(*url)) m_environment.openLink(*url);
 }
 
@@ -552,7 +580,8 @@ QCoro::Task<void> NotificationService::notifySyncedInvitations(std::shared_ptr<M
     co_await std::move(notifying);
 }
 
-QCoro::Task<void> NotificationService::rescheduleAfterSync(bool skipDeliveredCleanup, bool reconcileInvitations) {
+QCoro::Task<void> NotificationService::rescheduleAfterSync(bool skipDeliveredCleanup,
+                                                           bool reconcileInvitations) {
     auto run = reschedule(reconcileInvitations, skipDeliveredCleanup);
     co_await std::move(run);
 }

@@ -83,13 +83,18 @@ public:
     static constexpr const char* kMaybeInvitation = "MAYBE_INVITATION";
     static constexpr const char* kRunningLate5 = "RUNNING_LATE_5";
     static constexpr const char* kEmailAttendees = "EMAIL_ATTENDEES";
+    // The user-info key under which a request names the application's own
+    // link (today, focus start, a meeting to join) that the response
+    // `actionIdentifier` (a button, or the body: "default") opens through
+    // Environment::openAppLink. Such a response does nothing else.
+    static QString appLinkKey(const QString& actionIdentifier);
 
     struct Environment {
-        LocalNotificationCenter* center = nullptr;  // outlives the service; none: inert
-        std::shared_ptr<Clock> clock;               // absent: the system clock
-        std::shared_ptr<UserDefaults> defaults;     // absent: the standard suite
+        LocalNotificationCenter* center = nullptr;    // outlives the service; none: inert
+        std::shared_ptr<Clock> clock;                 // absent: the system clock
+        std::shared_ptr<UserDefaults> defaults;       // absent: the standard suite
         NotificationCenter* notifications = nullptr;  // posts; absent: the default centre
-        std::shared_ptr<SerialQueue> reader;        // the planner's queue; absent: one of its own
+        std::shared_ptr<SerialQueue> reader;          // the planner's queue; absent: one of its own
         // The signed-in accounts' e-mail addresses.
         std::function<QStringList()> accountEmails;
         // The user's calendar for date steps; absent: the current one.
@@ -102,6 +107,8 @@ public:
         // Whether a meeting application is installed (conferenceOpenURL's lookup).
         std::function<bool(const QUrl&)> hasMeetingApplication;
         std::function<void()> bringMainWindowToFront;
+        // Routes one of the application's own links (see appLinkKey).
+        std::function<void(const QUrl&)> openAppLink;
         // Sends an answer to an invitation ("accepted", "declined",
         // "tentative") for one occurrence, through the repository.
         std::function<void(const QString& eventID, const QString& status)> respondToInvitation;
@@ -169,7 +176,8 @@ public:
     void snooze(const NotificationRequest& request, int minutes);
 
     // --- SyncNotificationScheduling ---
-    QCoro::Task<QSet<QString>> currentPendingInvitationKeys(std::shared_ptr<ModelContainer> container) override;
+    QCoro::Task<QSet<QString>> currentPendingInvitationKeys(
+        std::shared_ptr<ModelContainer> container) override;
     QCoro::Task<void> notifySyncedInvitations(std::shared_ptr<ModelContainer> container,
                                               QSet<QString> excludedKeys) override;
     QCoro::Task<void> rescheduleAfterSync(bool skipDeliveredCleanup, bool reconcileInvitations) override;
@@ -177,7 +185,8 @@ public:
 
     // Brings the travel block and travel reminder of `event` (a record of
     // `context`) up to date right after an edit. Never throws.
-    virtual QCoro::Task<void> refreshTravel(std::shared_ptr<Event> event, std::shared_ptr<ModelContext> context);
+    virtual QCoro::Task<void> refreshTravel(std::shared_ptr<Event> event,
+                                            std::shared_ptr<ModelContext> context);
 
 Q_SIGNALS:
     // A run finished applying its plan (tests and the diagnostics read it).
@@ -199,7 +208,8 @@ private:
     void openAttendeeMail(const QString& eventID, bool emailAttendees);
     void answerInvitation(const QString& eventID, const QString& status);
     // Drops one-shot announcements already made for the same event start.
-    QList<NotificationRequest> withoutRepeats(const QList<NotificationRequest>& requests, ModelContext& context);
+    QList<NotificationRequest> withoutRepeats(const QList<NotificationRequest>& requests,
+                                              ModelContext& context);
 
     Environment m_environment;
     std::weak_ptr<ModelContainer> m_container;

@@ -110,7 +110,7 @@ QString commandLineUsage() {
         "  --has-accounts     exit 0 when a Google account is connected, else 1\n"
         "  --background       start without a window; reminders still arrive\n"
         "  --action ACTION    run one of the launcher's actions: new-event,\n"
-        "                     sync-now or settings\n"
+        "                     sync-now, settings or quick-add\n"
         "  --orvu-demo        run with made-up demo data\n"
         "  --help             show this text\n");
 }

@@ -17,6 +17,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "OrvuSync/FocusLinkStore.h"
 #include "OrvuSync/PendingChangeQueue.h"
 #include "OrvuSync/PendingTaskChanges.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
@@ -173,6 +174,22 @@ std::optional<TaskScheduleStore::Placement> TaskInspectorController::placement()
     if (!m_item->modelContext()) return std::nullopt;
     const auto schedule = TaskScheduleStore::schedule(*m_item, *m_deps.context);
     return TaskScheduleStore::placement(*m_item, schedule.get(), currentCalendar());
+}
+
+void TaskInspectorController::setFocusBlocks(std::vector<TaskFocusBlock> blocks) {
+    if (blocks == m_focusBlocks) return;
+    m_focusBlocks = std::move(blocks);
+    Q_EMIT focusBlocksChanged();
+}
+
+std::optional<TaskFocusBlock> TaskInspectorController::focusBlock(Date now) const {
+    if (placement() || !m_fields.due) return std::nullopt;
+    const GregorianCalendar calendar = currentCalendar();
+    const Date dueDay = calendar.startOfDay(*m_fields.due);
+    std::vector<TaskFocusBlock> onDueDay;
+    for (const TaskFocusBlock& block : m_focusBlocks)
+        if (calendar.startOfDay(block.start) == dueDay) onDueDay.push_back(block);
+    return FocusLinkStore::nextFocusBlock(onDueDay, now);
 }
 
 qint64 TaskInspectorController::durationMinutes() const {

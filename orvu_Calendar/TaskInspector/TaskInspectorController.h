@@ -11,6 +11,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
 #include "OrvuPersistence/ModelObservation.h"
+#include "OrvuSync/TaskFocusBlock.h"
 #include "OrvuSync/TaskScheduleStore.h"
 #include "orvu_Calendar/Inspector/Controller/InspectorDebouncer.h"
 #include "orvu_Calendar/Inspector/Controller/InspectorSaveStatus.h"
@@ -113,6 +114,15 @@ public:
     std::optional<QString> currentListTitle() const;
     std::optional<TaskScheduleStore::Placement> placement() const;
     qint64 durationMinutes() const;
+    // The task's focus blocks, as the inspector's focus section last read
+    // them (empty until it does); setting other blocks emits focusBlocksChanged.
+    const std::vector<TaskFocusBlock>& focusBlocks() const { return m_focusBlocks; }
+    void setFocusBlocks(std::vector<TaskFocusBlock> blocks);
+    // The block the time rows show in place of a time: none for a task with
+    // a time on the calendar or without a due day; else, of the blocks that
+    // start on the due day in the current calendar, the first that ends
+    // after `now` (the latest when all have ended).
+    std::optional<TaskFocusBlock> focusBlock(Date now) const;
 
     // Text edits: the field changes at once, the commit after the pause.
     void setTitle(const QString& title);
@@ -139,6 +149,7 @@ Q_SIGNALS:
     void fieldsChanged();
     void statusChanged();
     void scheduleChanged();
+    void focusBlocksChanged();
     // The task has a new store id (it moved to another list).
     void retargeted(const QString& taskID);
 
@@ -168,6 +179,7 @@ private:
     // The last edit's send could not get through: it is kept and waits for Google.
     bool m_isWaiting = false;
     bool m_isDeleted = false;
+    std::vector<TaskFocusBlock> m_focusBlocks;
     int m_inFlight = 0;
     std::optional<QString> m_failedListID;
     std::vector<UndoStep> m_undoStack;

@@ -21,6 +21,7 @@
 #include "OrvuCore/Store/TaskList.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuUI/Theme/AppThemePalette.h"
@@ -32,6 +33,7 @@
 #include "orvu_Calendar/Inspector/Form/InspectorRemoveButton.h"
 #include "orvu_Calendar/Inspector/Form/InspectorSection.h"
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
+#include "orvu_Calendar/Inspector/Sections/Schedule/TaskTimeRows.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/TaskInspector/TaskDueDay.h"
@@ -53,14 +55,6 @@ QDate localDate(Date day) {
 
 std::optional<Date> localStart(const QDate& date) {
     return startOfTaskDay(date, currentCalendar());
-}
-
-QString clockText(Date instant) {
-    const DateComponents parts =
-        currentCalendar().components(CalendarComponent::Hour | CalendarComponent::Minute, instant);
-    return QStringLiteral("%1:%2")
-        .arg(parts.hour.value_or(0), 2, 10, QLatin1Char('0'))
-        .arg(parts.minute.value_or(0), 2, 10, QLatin1Char('0'));
 }
 
 // The list's colour dot: a 10-point circle inset by one point, never tinted.
@@ -111,6 +105,7 @@ TaskInspectorView::TaskInspectorView(const InspectedTask& task, Dependencies dep
     connect(m_controller.get(), &TaskInspectorController::fieldsChanged, this, [this] { refreshFields(); });
     connect(m_controller.get(), &TaskInspectorController::statusChanged, this, [this] { refreshStatus(); });
     connect(m_controller.get(), &TaskInspectorController::scheduleChanged, this, [this] { rebuildDue(); });
+    connect(m_controller.get(), &TaskInspectorController::focusBlocksChanged, this, [this] { rebuildDue(); });
     connect(m_controller.get(), &TaskInspectorController::retargeted, this, [this](const QString& id) {
         m_task.taskID = id;
         rebuildList();
@@ -212,6 +207,22 @@ void TaskInspectorView::build() {
     m_dueSection = new InspectorSection;
     m_dueSection->setTheme(theme);
     column->addWidget(m_dueSection);
+    m_dueHolder = new QWidget;
+    auto* dueHolder = new QVBoxLayout(m_dueHolder);
+    dueHolder->setContentsMargins(0, 0, 0, 0);
+    dueHolder->setSpacing(0);
+    m_dueSection->addContent(m_dueHolder);
+    // The task's local time on its due day: one set of rows for the view's
+    // life, so a choice made in its picker never outlives the rows.
+    m_timeRows = new TaskTimeRows(
+        m_deps.clock, m_deps.defaults,
+        TaskTimeRows::Actions{
+            .set = [this](Date start, qint64 minutes) { m_controller->setTime(start, minutes); },
+            .clear = [this] { m_controller->clearTime(); },
+        });
+    m_timeRows->setObjectName(QStringLiteral("taskInspectorTimeRows"));
+    m_timeRows->setTheme(theme);
+    m_dueSection->addContent(m_timeRows);
 
     // The task's focus blocks are planned elsewhere; their section fills this slot.
     m_focusSlot = new QWidget;
@@ -297,9 +308,7 @@ void TaskInspectorView::rebuildDue() {
     if (!m_controller) return;
     const AppTheme& theme = m_deps.theme;
     delete m_dueRow;
-    delete m_timeRow;
     m_dueRow = nullptr;
-    m_timeRow = nullptr;
     const bool editable = isEditable();
     const std::optional<Date> due = m_controller->fields().due;
     QWidget* control = nullptr;
@@ -319,7 +328,10 @@ void TaskInspectorView::rebuildDue() {
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
         row->addStretch();
-        const QString text = QLocale().toString(localDate(*due), QStringLiteral("ddd d MMM"));
+        const GregorianCalendar calendar = currentCalendar();
+        const QString text =
+            DateFormat::fromTemplate(QStringLiteral("EEEdMMM"), calendar.locale(), calendar.timeZone())
+                .format(*due);
         if (editable) {
             auto* date = new QToolButton;
             date->setObjectName(QStringLiteral("taskInspectorDueDate"));
@@ -353,43 +365,17 @@ void TaskInspectorView::rebuildDue() {
     auto* dueRow = new InspectorGridRow(tr("Due"), control);
     dueRow->setTheme(theme);
     m_dueRow = dueRow;
-    m_dueSection->addContent(m_dueRow);
-    if (!due) return;
+    m_dueHolder->layout()->addWidget(m_dueRow);
 
-    // The task's local time on its due day.
-    auto* time = new QWidget;
-    auto* timeLayout = new QHBoxLayout(time);
-    timeLayout->setContentsMargins(0, 0, 0, 0);
-    timeLayout->setSpacing(6);
-    timeLayout->addStretch();
-    if (const auto placed = m_controller->placement()) {
-        auto* value =
-            new QLabel(QStringLiteral("%1 \u2013 %2").arg(clockText(placed->start), clockText(placed->end)));
-        applyInspectorRowValueStyle(value, theme);
-        timeLayout->addWidget(value);
-        if (editable) {
-            auto* remove =
-                new InspectorRemoveButton(tr("Remove time"), [this] { m_controller->clearTime(); });
-            remove->setTheme(theme);
-            timeLayout->addWidget(remove);
-        }
-    } else if (editable) {
-        auto* add = new QPushButton(tr("Add time"));
-        add->setObjectName(QStringLiteral("taskInspectorAddTime"));
-        connect(add, &QPushButton::clicked, this, [this] {
-            const Date now = m_deps.clock ? m_deps.clock->now() : Date();
-            const double halfHour = 1800;
-            const Date next(std::floor(now.secondsSinceReferenceDate() / halfHour) * halfHour + halfHour);
-            m_controller->setTime(next, m_controller->durationMinutes());
-        });
-        timeLayout->addWidget(add);
-    } else {
-        timeLayout->addWidget(new InspectorValue(tr("None")));
-    }
-    auto* timeRow = new InspectorGridRow(tr("Time"), time);
-    timeRow->setTheme(theme);
-    m_timeRow = timeRow;
-    m_dueSection->addContent(m_timeRow);
+    // The time rows exist only while the task has a due day.
+    m_timeRows->setVisible(due.has_value());
+    if (!due) return;
+    std::optional<TaskTimeRows::FocusBlock> focusBlock;
+    if (const auto block = m_controller->focusBlock(m_deps.clock ? m_deps.clock->now() : Date()))
+        focusBlock = TaskTimeRows::FocusBlock{block->start, block->end};
+    const auto placed = m_controller->placement();
+    m_timeRows->setValues(placed ? std::optional<Date>(placed->start) : std::nullopt,
+                          m_controller->durationMinutes(), focusBlock, editable);
 }
 
 void TaskInspectorView::rebuildList() {

@@ -20,6 +20,7 @@ class QVBoxLayout;
 namespace orvu {
 
 class Clock;
+class TaskTimeRows;
 class InspectorDeleteFooter;
 class InspectorHeader;
 class InspectorSection;
@@ -89,6 +90,7 @@ public:
     QToolButton* completionButton() const { return m_completion; }
     QPlainTextEdit* notesField() const { return m_notes; }
     QWidget* dueControl() const { return m_dueRow; }
+    TaskTimeRows* timeRows() const { return m_timeRows; }
     QWidget* listControl() const { return m_listControl; }
     QWidget* focusSlot() const { return m_focusSlot; }
     InspectorDeleteFooter* deleteFooter() const { return m_delete; }
@@ -117,8 +119,9 @@ private:
     QToolButton* m_completion = nullptr;
     QLineEdit* m_title = nullptr;
     InspectorSection* m_dueSection = nullptr;
+    QWidget* m_dueHolder = nullptr;
     QWidget* m_dueRow = nullptr;
-    QWidget* m_timeRow = nullptr;
+    TaskTimeRows* m_timeRows = nullptr;
     QWidget* m_focusSlot = nullptr;
     InspectorSection* m_listSection = nullptr;
     QWidget* m_listRow = nullptr;

@@ -13,6 +13,21 @@ QString taskChipText(const char* english) {
     return localized("TaskChip", QString::fromUtf8(english));
 }
 
+const std::array<TaskLengthChoice, 5> kTaskLengthChoices = {{
+    {15, QT_TRANSLATE_NOOP("InspectorLengthPopup", "15 min")},
+    {30, QT_TRANSLATE_NOOP("InspectorLengthPopup", "30 min")},
+    {45, QT_TRANSLATE_NOOP("InspectorLengthPopup", "45 min")},
+    {60, QT_TRANSLATE_NOOP("InspectorLengthPopup", "1 hour")},
+    {120, QT_TRANSLATE_NOOP("InspectorLengthPopup", "2 hours")},
+}};
+
+QString taskLengthText(qint64 minutes) {
+    for (const TaskLengthChoice& choice : kTaskLengthChoices)
+        if (choice.minutes == minutes)
+            return localized("InspectorLengthPopup", QString::fromUtf8(choice.text));
+    return localized("InspectorLengthPopup", QStringLiteral("%1 min")).arg(minutes);
+}
+
 QString TaskChip::displayTitle() const {
     return title.isEmpty() ? localized("TaskChip", QStringLiteral("(No title)")) : title;
 }

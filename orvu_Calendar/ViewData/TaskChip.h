@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <array>
 #include <optional>
 
 #include "OrvuFoundation/Time/GregorianCalendar.h"
@@ -56,5 +57,16 @@ struct TaskChip {
 
 // A text of the task chip views, translated ("TaskChip" context).
 QString taskChipText(const char* english);
+
+// One length a task's time can be given: its minutes and its English text.
+struct TaskLengthChoice {
+    int minutes;
+    const char* text;
+};
+// The lengths every control that sets a task's time offers, in menu order:
+// "15 min", "30 min", "45 min", "1 hour", "2 hours".
+extern const std::array<TaskLengthChoice, 5> kTaskLengthChoices;
+// The translated text of a length: its choice's text, else "<n> min".
+QString taskLengthText(qint64 minutes);
 
 }  // namespace orvu

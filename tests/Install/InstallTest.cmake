@@ -128,13 +128,13 @@ check("the desktop entry runs '${exec_line}', not the installed orvu with its UR
 file(STRINGS "${desktop_file}" desktop_lines)
 foreach(expected "DBusActivatable=true" "Exec=orvu-cli today --notify" "Exec=orvu-cli start-focus --notify"
         "Exec=orvu-cli availability --minutes 30 --notify" "Exec=orvu --action new-event"
-        "Exec=orvu --action sync-now" "Exec=orvu --action settings")
+        "Exec=orvu --action sync-now" "Exec=orvu --action settings" "Exec=orvu --action quick-add")
     check("the desktop entry lacks '${expected}'" expected IN_LIST desktop_lines)
 endforeach()
 file(READ "${desktop_file}" desktop_text)
-string(REGEX MATCH "\nActions=today.start-focus.availability.new-event.sync-now.settings.\n" actions_line
+string(REGEX MATCH "\nActions=today.start-focus.availability.new-event.sync-now.settings.quick-add.\n" actions_line
     "${desktop_text}")
-check("the desktop entry does not offer the actions today, start-focus, availability, new-event, sync-now and settings"
+check("the desktop entry does not offer the actions today, start-focus, availability, new-event, sync-now, settings and quick-add"
     actions_line)
 
 # The widgets' login entry passes the validator too, starts the installed

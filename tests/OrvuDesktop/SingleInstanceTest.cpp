@@ -214,6 +214,7 @@ TEST_F(SingleInstanceTest, ActivateActionRunsOnlyTheDesktopEntrysActions) {
         {QStringLiteral("new-event"), {}, nullptr},
         {QStringLiteral("sync-now"), {}, nullptr},
         {QStringLiteral("settings"), {}, nullptr},
+        {QStringLiteral("quick-add"), {}, nullptr},
         {QStringLiteral("quit"), {}, "org.freedesktop.DBus.Error.NotSupported"},
         {QStringLiteral("Today"), {}, "org.freedesktop.DBus.Error.NotSupported"},
         {QString(), {}, "org.freedesktop.DBus.Error.NotSupported"},
@@ -243,7 +244,8 @@ TEST_F(SingleInstanceTest, ActivateActionRunsOnlyTheDesktopEntrysActions) {
     EXPECT_EQ(
         SingleInstance::exportedActions(),
         (QStringList{QStringLiteral("today"), QStringLiteral("start-focus"), QStringLiteral("availability"),
-                     QStringLiteral("new-event"), QStringLiteral("sync-now"), QStringLiteral("settings")}));
+                     QStringLiteral("new-event"), QStringLiteral("sync-now"), QStringLiteral("settings"),
+                     QStringLiteral("quick-add")}));
 }
 
 TEST_F(SingleInstanceTest, WithoutABusTheProcessRunsAlone) {

@@ -646,6 +646,10 @@
         <translation>اجعله التقويم الافتراضي</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>تعذّر على Orvu حفظ التغيير على هذا الحاسوب.</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>أخرى</translation>
     </message>
@@ -691,6 +695,17 @@
     <message>
         <source>This permanently deletes the calendar and all its events for everyone it is shared with. This can&apos;t be undone.</source>
         <translation>يحذف هذا التقويم وكل أحداثه نهائيًا لكل من يشاركه. لا يمكن التراجع عن هذا.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOutline</name>
+    <message>
+        <source>New Calendar</source>
+        <translation>تقويم جديد</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>أظهِر/أخفِ</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +1688,25 @@
 </context>
 <context>
     <name>Invitations</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n مرة، %1</numerusform>
+            <numerusform>مرة واحدة، %1</numerusform>
+            <numerusform>مرتان، %1</numerusform>
+            <numerusform>%n مرات، %1</numerusform>
+            <numerusform>%n مرة، %1</numerusform>
+            <numerusform>%n مرة، %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(بلا عنوان)</translation>
+    </message>
     <message>
         <source>From: %1</source>
         <translation>من: %1</translation>
@@ -2671,8 +2705,8 @@ At home on your desktop.</source>
         <translation>اعرض الإجابة أيضًا كإشعار على سطح المكتب</translation>
     </message>
     <message>
-        <source>Also show the day’s sentence as a desktop notification</source>
-        <translation>اعرض جملة اليوم أيضًا كإشعار على سطح المكتب</translation>
+        <source>Also show the day’s sentence as a desktop notification (with the card’s buttons when Orvu is running)</source>
+        <translation>اعرض جملة اليوم أيضًا كإشعار على سطح المكتب (مع أزرار البطاقة عندما يكون Orvu قيد التشغيل)</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
@@ -2925,6 +2959,38 @@ At home on your desktop.</source>
 <context>
     <name>OrvuCore</name>
     <message>
+        <source>%1 asked for your account&apos;s sign-in again. Sign in and try again.</source>
+        <translation>طلب %1 تسجيل الدخول إلى حسابك مجددًا. سجّل الدخول وحاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find it. It may have been deleted elsewhere.</source>
+        <translation>لم يعثر %1 على العنصر. ربما حُذف من مكان آخر.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept the change.</source>
+        <translation>لم يقبل %1 التغيير.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time. Try again in a moment.</source>
+        <translation>لم يستجب %1 في الوقت المحدد. حاول مجددًا بعد لحظات.</translation>
+    </message>
+    <message>
+        <source>%1 is getting too many requests. Try again in a few minutes.</source>
+        <translation>يتلقى %1 طلبات كثيرة جدًا. حاول مجددًا بعد بضع دقائق.</translation>
+    </message>
+    <message>
+        <source>%1 is having trouble right now. Try again later.</source>
+        <translation>يواجه %1 مشكلة حاليًا. حاول مجددًا لاحقًا.</translation>
+    </message>
+    <message>
+        <source>%1 refused the change: your account may not have permission for it.</source>
+        <translation>رفض %1 التغيير: ربما لا يملك حسابك إذنًا بذلك.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answer couldn&apos;t be read. Try again later.</source>
+        <translation>تعذّرت قراءة ردّ %1. حاول مجددًا لاحقًا.</translation>
+    </message>
+    <message>
         <source>%lld min before</source>
         <translation>قبل %lld د</translation>
     </message>
@@ -3119,6 +3185,10 @@ At home on your desktop.</source>
         <translation>الساعات</translation>
     </message>
     <message>
+        <source>It was changed elsewhere meanwhile. Try again after the next sync.</source>
+        <translation>غُيّر العنصر في مكان آخر في هذه الأثناء. حاول مجددًا بعد المزامنة التالية.</translation>
+    </message>
+    <message>
         <source>Lavender</source>
         <translation>خزامى</translation>
     </message>
@@ -3143,6 +3213,18 @@ At home on your desktop.</source>
         <translation>المكتب</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t reach %1. Check your internet connection and try again.</source>
+        <translation>تعذّر على Orvu الوصول إلى %1. تحقق من اتصالك بالإنترنت وحاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t send this change to %1. Try again after the next sync.</source>
+        <translation>تعذّر على Orvu إرسال هذا التغيير إلى %1. حاول مجددًا بعد المزامنة التالية.</translation>
+    </message>
+    <message>
+        <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
+        <translation>لم يُرسل Orvu الطلب، لأن الخادم المضبوط لـ Google لا يجوز له تلقي بيانات تسجيل الدخول لهذا الحساب.</translation>
+    </message>
+    <message>
         <source>Out of office</source>
         <translation>خارج المكتب</translation>
     </message>
@@ -3157,6 +3239,10 @@ At home on your desktop.</source>
     <message>
         <source>Sage</source>
         <translation>مريمية</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>حدث خطأ ما. حاول مجددًا.</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
@@ -3576,8 +3662,20 @@ At home on your desktop.</source>
         <translation>اتصل بالإنترنت وحاول مجددًا.</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t finish the sync on this computer.</source>
+        <translation>تعذّر على Orvu إتمام المزامنة على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>تعذّر على Orvu حفظ التغيير على هذا الحاسوب.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>تعذّر تحديث بعض التقاويم (%1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>حدث خطأ ما. حاول مجددًا.</translation>
     </message>
 </context>
 <context>
@@ -4409,10 +4507,6 @@ At home on your desktop.</source>
 <context>
     <name>TaskChip</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 د</translation>
-    </message>
-    <message>
         <source>(No title)</source>
         <translation>(بلا عنوان)</translation>
     </message>
@@ -4553,10 +4647,6 @@ At home on your desktop.</source>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 د</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>%1 أخرى</translation>
     </message>
@@ -4573,17 +4663,6 @@ At home on your desktop.</source>
             <numerusform>%n مستحقة اليوم</numerusform>
             <numerusform>%n مستحقة اليوم</numerusform>
             <numerusform>%n مستحقة اليوم</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>لا مهام بلا تاريخ</numerusform>
-            <numerusform>مهمة واحدة بلا تاريخ</numerusform>
-            <numerusform>مهمتان بلا تاريخ</numerusform>
-            <numerusform>%n مهام بلا تاريخ</numerusform>
-            <numerusform>%n مهمة بلا تاريخ</numerusform>
-            <numerusform>%n مهمة بلا تاريخ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4646,10 +4725,6 @@ At home on your desktop.</source>
         <translation>لاحقًا</translation>
     </message>
     <message>
-        <source>Length</source>
-        <translation>المدة</translation>
-    </message>
-    <message>
         <source>Mark Done</source>
         <translation>علّمها منجزة</translation>
     </message>
@@ -4664,10 +4739,6 @@ At home on your desktop.</source>
     <message>
         <source>Move…</source>
         <translation>انقل…</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>التالي: %1 · %2</translation>
     </message>
     <message>
         <source>No date</source>
@@ -9337,10 +9408,6 @@ At home on your desktop.</source>
         <translation>أضف ملاحظات</translation>
     </message>
     <message>
-        <source>Add time</source>
-        <translation>أضف وقتًا</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>ألغِ</translation>
     </message>
@@ -9385,16 +9452,8 @@ At home on your desktop.</source>
         <translation>أزل التاريخ</translation>
     </message>
     <message>
-        <source>Remove time</source>
-        <translation>أزل الوقت</translation>
-    </message>
-    <message>
         <source>Task</source>
         <translation>مهمة</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>الوقت</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,10 @@
         <translation>Gør til standardkalender</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu kunne ikke gemme ændringen på denne computer.</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Andet</translation>
     </message>
@@ -687,6 +691,17 @@
     <message>
         <source>This permanently deletes the calendar and all its events for everyone it is shared with. This can&apos;t be undone.</source>
         <translation>Dette sletter kalenderen og alle dens begivenheder permanent for alle, den er delt med. Det kan ikke fortrydes.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOutline</name>
+    <message>
+        <source>New Calendar</source>
+        <translation>Ny kalender</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>Vis/skjul</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1656,21 @@
 </context>
 <context>
     <name>Invitations</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n gang, %1</numerusform>
+            <numerusform>%n gange, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Ingen titel)</translation>
+    </message>
     <message>
         <source>From: %1</source>
         <translation>Fra: %1</translation>
@@ -2615,8 +2645,8 @@ Hjemme på dit skrivebord.</translation>
         <translation>Vis også svaret som en skrivebordsnotifikation</translation>
     </message>
     <message>
-        <source>Also show the day’s sentence as a desktop notification</source>
-        <translation>Vis også dagens sætning som en skrivebordsnotifikation</translation>
+        <source>Also show the day’s sentence as a desktop notification (with the card’s buttons when Orvu is running)</source>
+        <translation>Vis også dagens sætning som en skrivebordsnotifikation (med kortets knapper, når Orvu kører)</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
@@ -2865,6 +2895,38 @@ Hjemme på dit skrivebord.</translation>
 <context>
     <name>OrvuCore</name>
     <message>
+        <source>%1 asked for your account&apos;s sign-in again. Sign in and try again.</source>
+        <translation>%1 har bedt om, at du logger ind på din konto igen. Log ind, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find it. It may have been deleted elsewhere.</source>
+        <translation>%1 kunne ikke finde elementet. Det er muligvis slettet et andet sted.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept the change.</source>
+        <translation>%1 accepterede ikke ændringen.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time. Try again in a moment.</source>
+        <translation>%1 svarede ikke i tide. Prøv igen om et øjeblik.</translation>
+    </message>
+    <message>
+        <source>%1 is getting too many requests. Try again in a few minutes.</source>
+        <translation>%1 modtager for mange anmodninger. Prøv igen om nogle minutter.</translation>
+    </message>
+    <message>
+        <source>%1 is having trouble right now. Try again later.</source>
+        <translation>%1 har problemer lige nu. Prøv igen senere.</translation>
+    </message>
+    <message>
+        <source>%1 refused the change: your account may not have permission for it.</source>
+        <translation>%1 afviste ændringen: Din konto har muligvis ikke tilladelse til den.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answer couldn&apos;t be read. Try again later.</source>
+        <translation>Svaret fra %1 kunne ikke læses. Prøv igen senere.</translation>
+    </message>
+    <message>
         <source>%lld min before</source>
         <translation>%lld min. før</translation>
     </message>
@@ -3035,6 +3097,10 @@ Hjemme på dit skrivebord.</translation>
         <translation>Timer</translation>
     </message>
     <message>
+        <source>It was changed elsewhere meanwhile. Try again after the next sync.</source>
+        <translation>Elementet blev ændret et andet sted i mellemtiden. Prøv igen efter næste synkronisering.</translation>
+    </message>
+    <message>
         <source>Lavender</source>
         <translation>Lavendel</translation>
     </message>
@@ -3059,6 +3125,18 @@ Hjemme på dit skrivebord.</translation>
         <translation>Kontor</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t reach %1. Check your internet connection and try again.</source>
+        <translation>Orvu kunne ikke få forbindelse til %1. Tjek din internetforbindelse, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t send this change to %1. Try again after the next sync.</source>
+        <translation>Orvu kunne ikke sende denne ændring til %1. Prøv igen efter næste synkronisering.</translation>
+    </message>
+    <message>
+        <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
+        <translation>Orvu sendte ikke anmodningen, da den server, der er angivet for Google, ikke må modtage denne kontos logindoplysninger.</translation>
+    </message>
+    <message>
         <source>Out of office</source>
         <translation>Ikke på kontoret</translation>
     </message>
@@ -3073,6 +3151,10 @@ Hjemme på dit skrivebord.</translation>
     <message>
         <source>Sage</source>
         <translation>Salvie</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Noget gik galt. Prøv igen.</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
@@ -3460,8 +3542,20 @@ Hjemme på dit skrivebord.</translation>
         <translation>Opret forbindelse til internettet, og prøv igen.</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t finish the sync on this computer.</source>
+        <translation>Orvu kunne ikke gennemføre synkroniseringen på denne computer.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu kunne ikke gemme ændringen på denne computer.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>Nogle kalendere kunne ikke opdateres (%1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Noget gik galt. Prøv igen.</translation>
     </message>
 </context>
 <context>
@@ -4265,10 +4359,6 @@ Hjemme på dit skrivebord.</translation>
 <context>
     <name>TaskChip</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 min.</translation>
-    </message>
-    <message>
         <source>(No title)</source>
         <translation>(Ingen titel)</translation>
     </message>
@@ -4409,10 +4499,6 @@ Hjemme på dit skrivebord.</translation>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 min.</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>%1 mere</translation>
     </message>
@@ -4425,13 +4511,6 @@ Hjemme på dit skrivebord.</translation>
         <translation>
             <numerusform>%n forfalder i dag</numerusform>
             <numerusform>%n forfalder i dag</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>%n opgave uden dato</numerusform>
-            <numerusform>%n opgaver uden dato</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4490,10 +4569,6 @@ Hjemme på dit skrivebord.</translation>
         <translation>Senere</translation>
     </message>
     <message>
-        <source>Length</source>
-        <translation>Længde</translation>
-    </message>
-    <message>
         <source>Mark Done</source>
         <translation>Markér som færdig</translation>
     </message>
@@ -4508,10 +4583,6 @@ Hjemme på dit skrivebord.</translation>
     <message>
         <source>Move…</source>
         <translation>Flyt…</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>Næste: %1 · %2</translation>
     </message>
     <message>
         <source>No date</source>
@@ -9093,10 +9164,6 @@ Hjemme på dit skrivebord.</translation>
         <translation>Tilføj noter</translation>
     </message>
     <message>
-        <source>Add time</source>
-        <translation>Tilføj tidspunkt</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annullér</translation>
     </message>
@@ -9141,16 +9208,8 @@ Hjemme på dit skrivebord.</translation>
         <translation>Fjern dato</translation>
     </message>
     <message>
-        <source>Remove time</source>
-        <translation>Fjern tidspunkt</translation>
-    </message>
-    <message>
         <source>Task</source>
         <translation>Opgave</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Tidspunkt</translation>
     </message>
 </context>
 <context>

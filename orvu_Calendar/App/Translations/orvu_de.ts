@@ -642,6 +642,10 @@
         <translation>Als Standardkalender festlegen</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu konnte die Änderung auf diesem Computer nicht speichern.</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Andere</translation>
     </message>
@@ -687,6 +691,17 @@
     <message>
         <source>This permanently deletes the calendar and all its events for everyone it is shared with. This can&apos;t be undone.</source>
         <translation>Dadurch werden der Kalender und alle seine Termine für alle, mit denen er geteilt ist, dauerhaft gelöscht. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOutline</name>
+    <message>
+        <source>New Calendar</source>
+        <translation>Neuer Kalender</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>Ein-/Ausblenden</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1656,21 @@
 </context>
 <context>
     <name>Invitations</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n Vorkommen, %1</numerusform>
+            <numerusform>%n Vorkommen, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Kein Titel)</translation>
+    </message>
     <message>
         <source>From: %1</source>
         <translation>Von: %1</translation>
@@ -2615,8 +2645,8 @@ Zu Hause auf Ihrem Desktop.</translation>
         <translation>Die Antwort auch als Desktop-Benachrichtigung anzeigen</translation>
     </message>
     <message>
-        <source>Also show the day’s sentence as a desktop notification</source>
-        <translation>Auch den Satz des Tages als Desktop-Benachrichtigung anzeigen</translation>
+        <source>Also show the day’s sentence as a desktop notification (with the card’s buttons when Orvu is running)</source>
+        <translation>Auch den Satz des Tages als Desktop-Benachrichtigung anzeigen (mit den Schaltflächen der Karte, wenn Orvu läuft)</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
@@ -2865,6 +2895,38 @@ Zu Hause auf Ihrem Desktop.</translation>
 <context>
     <name>OrvuCore</name>
     <message>
+        <source>%1 asked for your account&apos;s sign-in again. Sign in and try again.</source>
+        <translation>%1 hat die Anmeldung Ihres Kontos erneut angefordert. Melden Sie sich an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find it. It may have been deleted elsewhere.</source>
+        <translation>%1 hat den Eintrag nicht gefunden. Er wurde möglicherweise anderswo gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept the change.</source>
+        <translation>%1 hat die Änderung nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time. Try again in a moment.</source>
+        <translation>%1 hat nicht rechtzeitig geantwortet. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 is getting too many requests. Try again in a few minutes.</source>
+        <translation>%1 erhält zu viele Anfragen. Versuchen Sie es in ein paar Minuten erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is having trouble right now. Try again later.</source>
+        <translation>%1 hat gerade Probleme. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>%1 refused the change: your account may not have permission for it.</source>
+        <translation>%1 hat die Änderung abgelehnt: Ihrem Konto fehlt dafür möglicherweise die Berechtigung.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answer couldn&apos;t be read. Try again later.</source>
+        <translation>Die Antwort von %1 konnte nicht gelesen werden. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
         <source>%lld min before</source>
         <translation>%lld Min. vorher</translation>
     </message>
@@ -3035,6 +3097,10 @@ Zu Hause auf Ihrem Desktop.</translation>
         <translation>Stunden</translation>
     </message>
     <message>
+        <source>It was changed elsewhere meanwhile. Try again after the next sync.</source>
+        <translation>Der Eintrag wurde inzwischen anderswo geändert. Versuchen Sie es nach der nächsten Synchronisierung erneut.</translation>
+    </message>
+    <message>
         <source>Lavender</source>
         <translation>Lavendel</translation>
     </message>
@@ -3059,6 +3125,18 @@ Zu Hause auf Ihrem Desktop.</translation>
         <translation>Büro</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t reach %1. Check your internet connection and try again.</source>
+        <translation>Orvu konnte %1 nicht erreichen. Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t send this change to %1. Try again after the next sync.</source>
+        <translation>Orvu konnte diese Änderung nicht an %1 senden. Versuchen Sie es nach der nächsten Synchronisierung erneut.</translation>
+    </message>
+    <message>
+        <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
+        <translation>Orvu hat die Anfrage nicht gesendet, da der für Google eingestellte Server die Anmeldedaten dieses Kontos nicht erhalten darf.</translation>
+    </message>
+    <message>
         <source>Out of office</source>
         <translation>Nicht im Büro</translation>
     </message>
@@ -3073,6 +3151,10 @@ Zu Hause auf Ihrem Desktop.</translation>
     <message>
         <source>Sage</source>
         <translation>Salbei</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Etwas ist schiefgelaufen. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
@@ -3460,8 +3542,20 @@ Zu Hause auf Ihrem Desktop.</translation>
         <translation>Stellen Sie eine Internetverbindung her und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t finish the sync on this computer.</source>
+        <translation>Orvu konnte die Synchronisierung auf diesem Computer nicht abschließen.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu konnte die Änderung auf diesem Computer nicht speichern.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>Einige Kalender konnten nicht aktualisiert werden (%1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Etwas ist schiefgelaufen. Versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -4265,10 +4359,6 @@ Zu Hause auf Ihrem Desktop.</translation>
 <context>
     <name>TaskChip</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 Min.</translation>
-    </message>
-    <message>
         <source>(No title)</source>
         <translation>(Kein Titel)</translation>
     </message>
@@ -4409,10 +4499,6 @@ Zu Hause auf Ihrem Desktop.</translation>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 Min.</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>%1 weitere</translation>
     </message>
@@ -4425,13 +4511,6 @@ Zu Hause auf Ihrem Desktop.</translation>
         <translation>
             <numerusform>%n heute fällig</numerusform>
             <numerusform>%n heute fällig</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>%n Aufgabe ohne Datum</numerusform>
-            <numerusform>%n Aufgaben ohne Datum</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4490,10 +4569,6 @@ Zu Hause auf Ihrem Desktop.</translation>
         <translation>Später</translation>
     </message>
     <message>
-        <source>Length</source>
-        <translation>Länge</translation>
-    </message>
-    <message>
         <source>Mark Done</source>
         <translation>Als erledigt markieren</translation>
     </message>
@@ -4508,10 +4583,6 @@ Zu Hause auf Ihrem Desktop.</translation>
     <message>
         <source>Move…</source>
         <translation>Verschieben…</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>Als Nächstes: %1 · %2</translation>
     </message>
     <message>
         <source>No date</source>
@@ -9093,10 +9164,6 @@ Zu Hause auf Ihrem Desktop.</translation>
         <translation>Notizen hinzufügen</translation>
     </message>
     <message>
-        <source>Add time</source>
-        <translation>Uhrzeit hinzufügen</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -9141,16 +9208,8 @@ Zu Hause auf Ihrem Desktop.</translation>
         <translation>Datum entfernen</translation>
     </message>
     <message>
-        <source>Remove time</source>
-        <translation>Uhrzeit entfernen</translation>
-    </message>
-    <message>
         <source>Task</source>
         <translation>Aufgabe</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Uhrzeit</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,16 @@
     </message>
 </context>
 <context>
+    <name>Invitations</name>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n occurrence, %1</numerusform>
+            <numerusform>%n occurrences, %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MainWindowBlocking</name>
     <message numerus="yes">
         <source>Block %n events?</source>
@@ -302,13 +312,6 @@
         <translation>
             <numerusform>%n due today</numerusform>
             <numerusform>%n due today</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>%n task without a date</numerusform>
-            <numerusform>%n tasks without a date</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -642,6 +642,10 @@
         <translation>Establecer como calendario predeterminado</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu no pudo guardar el cambio en esta computadora.</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Otro</translation>
     </message>
@@ -687,6 +691,17 @@
     <message>
         <source>This permanently deletes the calendar and all its events for everyone it is shared with. This can&apos;t be undone.</source>
         <translation>Esto elimina de forma permanente el calendario y todos sus eventos para todas las personas con quienes se comparte. No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOutline</name>
+    <message>
+        <source>New Calendar</source>
+        <translation>Nuevo calendario</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>Mostrar/ocultar</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1656,21 @@
 </context>
 <context>
     <name>Invitations</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n repetición, %1</numerusform>
+            <numerusform>%n repeticiones, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Sin título)</translation>
+    </message>
     <message>
         <source>From: %1</source>
         <translation>De: %1</translation>
@@ -2615,8 +2645,8 @@ Como en casa en tu escritorio.</translation>
         <translation>Mostrar también la respuesta como notificación de escritorio</translation>
     </message>
     <message>
-        <source>Also show the day’s sentence as a desktop notification</source>
-        <translation>Mostrar también la frase del día como notificación de escritorio</translation>
+        <source>Also show the day’s sentence as a desktop notification (with the card’s buttons when Orvu is running)</source>
+        <translation>Mostrar también la frase del día como notificación de escritorio (con los botones de la tarjeta cuando Orvu esté en ejecución)</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
@@ -2865,6 +2895,38 @@ Como en casa en tu escritorio.</translation>
 <context>
     <name>OrvuCore</name>
     <message>
+        <source>%1 asked for your account&apos;s sign-in again. Sign in and try again.</source>
+        <translation>%1 volvió a pedir el inicio de sesión de tu cuenta. Inicia sesión y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find it. It may have been deleted elsewhere.</source>
+        <translation>%1 no encontró el elemento. Es posible que se haya eliminado en otro lugar.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept the change.</source>
+        <translation>%1 no aceptó el cambio.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time. Try again in a moment.</source>
+        <translation>%1 no respondió a tiempo. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>%1 is getting too many requests. Try again in a few minutes.</source>
+        <translation>%1 está recibiendo demasiadas solicitudes. Vuelve a intentarlo en unos minutos.</translation>
+    </message>
+    <message>
+        <source>%1 is having trouble right now. Try again later.</source>
+        <translation>%1 tiene problemas en este momento. Vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>%1 refused the change: your account may not have permission for it.</source>
+        <translation>%1 rechazó el cambio: es posible que tu cuenta no tenga permiso para hacerlo.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answer couldn&apos;t be read. Try again later.</source>
+        <translation>No se pudo leer la respuesta de %1. Vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message>
         <source>%lld min before</source>
         <translation>%lld min antes</translation>
     </message>
@@ -3035,6 +3097,10 @@ Como en casa en tu escritorio.</translation>
         <translation>Horas</translation>
     </message>
     <message>
+        <source>It was changed elsewhere meanwhile. Try again after the next sync.</source>
+        <translation>El elemento se modificó en otro lugar mientras tanto. Vuelve a intentarlo después de la próxima sincronización.</translation>
+    </message>
+    <message>
         <source>Lavender</source>
         <translation>Lavanda</translation>
     </message>
@@ -3059,6 +3125,18 @@ Como en casa en tu escritorio.</translation>
         <translation>Oficina</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t reach %1. Check your internet connection and try again.</source>
+        <translation>Orvu no pudo conectarse con %1. Revisa tu conexión a internet y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t send this change to %1. Try again after the next sync.</source>
+        <translation>Orvu no pudo enviar este cambio a %1. Vuelve a intentarlo después de la próxima sincronización.</translation>
+    </message>
+    <message>
+        <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
+        <translation>Orvu no envió la solicitud porque el servidor configurado para Google no debe recibir los datos de inicio de sesión de esta cuenta.</translation>
+    </message>
+    <message>
         <source>Out of office</source>
         <translation>Fuera de la oficina</translation>
     </message>
@@ -3073,6 +3151,10 @@ Como en casa en tu escritorio.</translation>
     <message>
         <source>Sage</source>
         <translation>Salvia</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Algo salió mal. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
@@ -3460,8 +3542,20 @@ Como en casa en tu escritorio.</translation>
         <translation>Conéctate a internet y vuelve a intentarlo.</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t finish the sync on this computer.</source>
+        <translation>Orvu no pudo completar la sincronización en esta computadora.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu no pudo guardar el cambio en esta computadora.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>No se pudieron actualizar algunos calendarios (%1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Algo salió mal. Vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -4265,10 +4359,6 @@ Como en casa en tu escritorio.</translation>
 <context>
     <name>TaskChip</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
         <source>(No title)</source>
         <translation>(Sin título)</translation>
     </message>
@@ -4409,10 +4499,6 @@ Como en casa en tu escritorio.</translation>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>%1 más</translation>
     </message>
@@ -4425,13 +4511,6 @@ Como en casa en tu escritorio.</translation>
         <translation>
             <numerusform>%n para hoy</numerusform>
             <numerusform>%n para hoy</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>%n tarea sin fecha</numerusform>
-            <numerusform>%n tareas sin fecha</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4490,10 +4569,6 @@ Como en casa en tu escritorio.</translation>
         <translation>Más tarde</translation>
     </message>
     <message>
-        <source>Length</source>
-        <translation>Duración</translation>
-    </message>
-    <message>
         <source>Mark Done</source>
         <translation>Marcar como terminada</translation>
     </message>
@@ -4508,10 +4583,6 @@ Como en casa en tu escritorio.</translation>
     <message>
         <source>Move…</source>
         <translation>Mover…</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>Siguiente: %1 · %2</translation>
     </message>
     <message>
         <source>No date</source>
@@ -9093,10 +9164,6 @@ Como en casa en tu escritorio.</translation>
         <translation>Agregar notas</translation>
     </message>
     <message>
-        <source>Add time</source>
-        <translation>Agregar hora</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -9141,16 +9208,8 @@ Como en casa en tu escritorio.</translation>
         <translation>Quitar fecha</translation>
     </message>
     <message>
-        <source>Remove time</source>
-        <translation>Quitar hora</translation>
-    </message>
-    <message>
         <source>Task</source>
         <translation>Tarea</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Hora</translation>
     </message>
 </context>
 <context>

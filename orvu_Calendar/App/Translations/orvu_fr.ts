@@ -642,6 +642,10 @@
         <translation>Définir comme calendrier par défaut</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu n’a pas pu enregistrer la modification sur cet ordinateur.</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Autre</translation>
     </message>
@@ -687,6 +691,17 @@
     <message>
         <source>This permanently deletes the calendar and all its events for everyone it is shared with. This can&apos;t be undone.</source>
         <translation>Cela supprime définitivement le calendrier et tous ses événements pour toutes les personnes avec qui il est partagé. Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOutline</name>
+    <message>
+        <source>New Calendar</source>
+        <translation>Nouveau calendrier</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>Afficher/masquer</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1656,21 @@
 </context>
 <context>
     <name>Invitations</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n occurrence, %1</numerusform>
+            <numerusform>%n occurrences, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Sans titre)</translation>
+    </message>
     <message>
         <source>From: %1</source>
         <translation>De : %1</translation>
@@ -2615,8 +2645,8 @@ Chez lui sur votre bureau.</translation>
         <translation>Afficher aussi la réponse sous forme de notification de bureau</translation>
     </message>
     <message>
-        <source>Also show the day’s sentence as a desktop notification</source>
-        <translation>Afficher aussi la phrase du jour sous forme de notification de bureau</translation>
+        <source>Also show the day’s sentence as a desktop notification (with the card’s buttons when Orvu is running)</source>
+        <translation>Afficher aussi la phrase du jour sous forme de notification de bureau (avec les boutons de la carte lorsque Orvu est lancé)</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
@@ -2865,6 +2895,38 @@ Chez lui sur votre bureau.</translation>
 <context>
     <name>OrvuCore</name>
     <message>
+        <source>%1 asked for your account&apos;s sign-in again. Sign in and try again.</source>
+        <translation>%1 a de nouveau demandé la connexion de votre compte. Connectez-vous et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find it. It may have been deleted elsewhere.</source>
+        <translation>%1 n’a pas trouvé l’élément. Il a peut-être été supprimé ailleurs.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept the change.</source>
+        <translation>%1 n’a pas accepté la modification.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time. Try again in a moment.</source>
+        <translation>%1 n’a pas répondu à temps. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>%1 is getting too many requests. Try again in a few minutes.</source>
+        <translation>%1 reçoit trop de requêtes. Réessayez dans quelques minutes.</translation>
+    </message>
+    <message>
+        <source>%1 is having trouble right now. Try again later.</source>
+        <translation>%1 rencontre des difficultés en ce moment. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>%1 refused the change: your account may not have permission for it.</source>
+        <translation>%1 a refusé la modification : votre compte n’a peut-être pas l’autorisation nécessaire.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answer couldn&apos;t be read. Try again later.</source>
+        <translation>La réponse de %1 n’a pas pu être lue. Réessayez plus tard.</translation>
+    </message>
+    <message>
         <source>%lld min before</source>
         <translation>%lld min avant</translation>
     </message>
@@ -3035,6 +3097,10 @@ Chez lui sur votre bureau.</translation>
         <translation>Heures</translation>
     </message>
     <message>
+        <source>It was changed elsewhere meanwhile. Try again after the next sync.</source>
+        <translation>L’élément a été modifié ailleurs entre-temps. Réessayez après la prochaine synchronisation.</translation>
+    </message>
+    <message>
         <source>Lavender</source>
         <translation>Lavande</translation>
     </message>
@@ -3059,6 +3125,18 @@ Chez lui sur votre bureau.</translation>
         <translation>Bureau</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t reach %1. Check your internet connection and try again.</source>
+        <translation>Orvu n’a pas pu joindre %1. Vérifiez votre connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t send this change to %1. Try again after the next sync.</source>
+        <translation>Orvu n’a pas pu envoyer cette modification à %1. Réessayez après la prochaine synchronisation.</translation>
+    </message>
+    <message>
+        <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
+        <translation>Orvu n’a pas envoyé la requête, car le serveur défini pour Google ne doit pas recevoir les informations de connexion de ce compte.</translation>
+    </message>
+    <message>
         <source>Out of office</source>
         <translation>Absent du bureau</translation>
     </message>
@@ -3073,6 +3151,10 @@ Chez lui sur votre bureau.</translation>
     <message>
         <source>Sage</source>
         <translation>Sauge</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Un problème est survenu. Réessayez.</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
@@ -3460,8 +3542,20 @@ Chez lui sur votre bureau.</translation>
         <translation>Connectez-vous à Internet et réessayez.</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t finish the sync on this computer.</source>
+        <translation>Orvu n’a pas pu terminer la synchronisation sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu n’a pas pu enregistrer la modification sur cet ordinateur.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>Certains calendriers n’ont pas pu être actualisés (%1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Un problème est survenu. Réessayez.</translation>
     </message>
 </context>
 <context>
@@ -4265,10 +4359,6 @@ Chez lui sur votre bureau.</translation>
 <context>
     <name>TaskChip</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
         <source>(No title)</source>
         <translation>(Sans titre)</translation>
     </message>
@@ -4409,10 +4499,6 @@ Chez lui sur votre bureau.</translation>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>%1 de plus</translation>
     </message>
@@ -4425,13 +4511,6 @@ Chez lui sur votre bureau.</translation>
         <translation>
             <numerusform>%n à échéance aujourd’hui</numerusform>
             <numerusform>%n à échéance aujourd’hui</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>%n tâche sans date</numerusform>
-            <numerusform>%n tâches sans date</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4490,10 +4569,6 @@ Chez lui sur votre bureau.</translation>
         <translation>Plus tard</translation>
     </message>
     <message>
-        <source>Length</source>
-        <translation>Durée</translation>
-    </message>
-    <message>
         <source>Mark Done</source>
         <translation>Marquer comme terminée</translation>
     </message>
@@ -4508,10 +4583,6 @@ Chez lui sur votre bureau.</translation>
     <message>
         <source>Move…</source>
         <translation>Déplacer…</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>Ensuite : %1 · %2</translation>
     </message>
     <message>
         <source>No date</source>
@@ -9093,10 +9164,6 @@ Chez lui sur votre bureau.</translation>
         <translation>Ajouter des notes</translation>
     </message>
     <message>
-        <source>Add time</source>
-        <translation>Ajouter une heure</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -9141,16 +9208,8 @@ Chez lui sur votre bureau.</translation>
         <translation>Retirer la date</translation>
     </message>
     <message>
-        <source>Remove time</source>
-        <translation>Retirer l’heure</translation>
-    </message>
-    <message>
         <source>Task</source>
         <translation>Tâche</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Heure</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,10 @@
         <translation>Imposta come calendario predefinito</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu non è riuscito a salvare la modifica su questo computer.</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Altro</translation>
     </message>
@@ -687,6 +691,17 @@
     <message>
         <source>This permanently deletes the calendar and all its events for everyone it is shared with. This can&apos;t be undone.</source>
         <translation>Il calendario e tutti i suoi eventi verranno eliminati definitivamente per tutte le persone con cui è condiviso. L&apos;operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOutline</name>
+    <message>
+        <source>New Calendar</source>
+        <translation>Nuovo calendario</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>Mostra/nascondi</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1656,21 @@
 </context>
 <context>
     <name>Invitations</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n occorrenza, %1</numerusform>
+            <numerusform>%n occorrenze, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Senza titolo)</translation>
+    </message>
     <message>
         <source>From: %1</source>
         <translation>Da: %1</translation>
@@ -2615,8 +2645,8 @@ Di casa sul tuo desktop.</translation>
         <translation>Mostra anche la risposta come notifica del desktop</translation>
     </message>
     <message>
-        <source>Also show the day’s sentence as a desktop notification</source>
-        <translation>Mostra anche la frase del giorno come notifica del desktop</translation>
+        <source>Also show the day’s sentence as a desktop notification (with the card’s buttons when Orvu is running)</source>
+        <translation>Mostra anche la frase del giorno come notifica del desktop (con i pulsanti della scheda quando Orvu è in esecuzione)</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
@@ -2865,6 +2895,38 @@ Di casa sul tuo desktop.</translation>
 <context>
     <name>OrvuCore</name>
     <message>
+        <source>%1 asked for your account&apos;s sign-in again. Sign in and try again.</source>
+        <translation>%1 ha richiesto di nuovo l&apos;accesso al tuo account. Accedi e riprova.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find it. It may have been deleted elsewhere.</source>
+        <translation>%1 non ha trovato l&apos;elemento. Potrebbe essere stato eliminato altrove.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept the change.</source>
+        <translation>%1 non ha accettato la modifica.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time. Try again in a moment.</source>
+        <translation>%1 non ha risposto in tempo. Riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>%1 is getting too many requests. Try again in a few minutes.</source>
+        <translation>%1 sta ricevendo troppe richieste. Riprova tra qualche minuto.</translation>
+    </message>
+    <message>
+        <source>%1 is having trouble right now. Try again later.</source>
+        <translation>%1 ha dei problemi al momento. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>%1 refused the change: your account may not have permission for it.</source>
+        <translation>%1 ha rifiutato la modifica: il tuo account potrebbe non avere l&apos;autorizzazione necessaria.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answer couldn&apos;t be read. Try again later.</source>
+        <translation>Impossibile leggere la risposta di %1. Riprova più tardi.</translation>
+    </message>
+    <message>
         <source>%lld min before</source>
         <translation>%lld min prima</translation>
     </message>
@@ -3035,6 +3097,10 @@ Di casa sul tuo desktop.</translation>
         <translation>Ore</translation>
     </message>
     <message>
+        <source>It was changed elsewhere meanwhile. Try again after the next sync.</source>
+        <translation>L&apos;elemento è stato modificato altrove nel frattempo. Riprova dopo la prossima sincronizzazione.</translation>
+    </message>
+    <message>
         <source>Lavender</source>
         <translation>Lavanda</translation>
     </message>
@@ -3059,6 +3125,18 @@ Di casa sul tuo desktop.</translation>
         <translation>Ufficio</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t reach %1. Check your internet connection and try again.</source>
+        <translation>Orvu non è riuscito a raggiungere %1. Controlla la connessione a Internet e riprova.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t send this change to %1. Try again after the next sync.</source>
+        <translation>Orvu non è riuscito a inviare questa modifica a %1. Riprova dopo la prossima sincronizzazione.</translation>
+    </message>
+    <message>
+        <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
+        <translation>Orvu non ha inviato la richiesta perché il server impostato per Google non deve ricevere le credenziali di accesso di questo account.</translation>
+    </message>
+    <message>
         <source>Out of office</source>
         <translation>Fuori sede</translation>
     </message>
@@ -3073,6 +3151,10 @@ Di casa sul tuo desktop.</translation>
     <message>
         <source>Sage</source>
         <translation>Salvia</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Si è verificato un problema. Riprova.</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
@@ -3460,8 +3542,20 @@ Di casa sul tuo desktop.</translation>
         <translation>Connettiti a Internet e riprova.</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t finish the sync on this computer.</source>
+        <translation>Orvu non è riuscito a completare la sincronizzazione su questo computer.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu non è riuscito a salvare la modifica su questo computer.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>Non è stato possibile aggiornare alcuni calendari (%1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Si è verificato un problema. Riprova.</translation>
     </message>
 </context>
 <context>
@@ -4265,10 +4359,6 @@ Di casa sul tuo desktop.</translation>
 <context>
     <name>TaskChip</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
         <source>(No title)</source>
         <translation>(Senza titolo)</translation>
     </message>
@@ -4409,10 +4499,6 @@ Di casa sul tuo desktop.</translation>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>Altri %1</translation>
     </message>
@@ -4425,13 +4511,6 @@ Di casa sul tuo desktop.</translation>
         <translation>
             <numerusform>%n in scadenza oggi</numerusform>
             <numerusform>%n in scadenza oggi</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>%n attività senza data</numerusform>
-            <numerusform>%n attività senza data</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4490,10 +4569,6 @@ Di casa sul tuo desktop.</translation>
         <translation>Più tardi</translation>
     </message>
     <message>
-        <source>Length</source>
-        <translation>Durata</translation>
-    </message>
-    <message>
         <source>Mark Done</source>
         <translation>Segna come completata</translation>
     </message>
@@ -4508,10 +4583,6 @@ Di casa sul tuo desktop.</translation>
     <message>
         <source>Move…</source>
         <translation>Sposta…</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>Prossimo: %1 · %2</translation>
     </message>
     <message>
         <source>No date</source>
@@ -9093,10 +9164,6 @@ Di casa sul tuo desktop.</translation>
         <translation>Aggiungi note</translation>
     </message>
     <message>
-        <source>Add time</source>
-        <translation>Aggiungi ora</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -9141,16 +9208,8 @@ Di casa sul tuo desktop.</translation>
         <translation>Rimuovi data</translation>
     </message>
     <message>
-        <source>Remove time</source>
-        <translation>Rimuovi orario</translation>
-    </message>
-    <message>
         <source>Task</source>
         <translation>Attività</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Ora</translation>
     </message>
 </context>
 <context>

@@ -641,6 +641,10 @@
         <translation>既定のカレンダーにする</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu はこのコンピューターに変更を保存できませんでした。</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>その他</translation>
     </message>
@@ -686,6 +690,17 @@
     <message>
         <source>This permanently deletes the calendar and all its events for everyone it is shared with. This can&apos;t be undone.</source>
         <translation>共有しているすべての人について、カレンダーとそのすべてのイベントが完全に削除されます。この操作は元に戻せません。</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOutline</name>
+    <message>
+        <source>New Calendar</source>
+        <translation>新しいカレンダー</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>表示/非表示を切り替え</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1648,20 @@
 </context>
 <context>
     <name>Invitations</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n 回、%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>（タイトルなし）</translation>
+    </message>
     <message>
         <source>From: %1</source>
         <translation>差出人: %1</translation>
@@ -2601,8 +2630,8 @@ At home on your desktop.</source>
         <translation>回答をデスクトップ通知としても表示する</translation>
     </message>
     <message>
-        <source>Also show the day’s sentence as a desktop notification</source>
-        <translation>その日の一文をデスクトップ通知としても表示する</translation>
+        <source>Also show the day’s sentence as a desktop notification (with the card’s buttons when Orvu is running)</source>
+        <translation>その日の一文をデスクトップ通知としても表示する（Orvu の実行中はカードのボタン付き）</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
@@ -2850,6 +2879,38 @@ At home on your desktop.</source>
 <context>
     <name>OrvuCore</name>
     <message>
+        <source>%1 asked for your account&apos;s sign-in again. Sign in and try again.</source>
+        <translation>%1 からアカウントへの再サインインを求められました。サインインしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find it. It may have been deleted elsewhere.</source>
+        <translation>%1 で見つかりませんでした。別の場所で削除された可能性があります。</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept the change.</source>
+        <translation>%1 が変更を受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time. Try again in a moment.</source>
+        <translation>%1 が時間内に応答しませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 is getting too many requests. Try again in a few minutes.</source>
+        <translation>%1 へのリクエストが多すぎます。数分後にもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 is having trouble right now. Try again later.</source>
+        <translation>%1 で現在問題が発生しています。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 refused the change: your account may not have permission for it.</source>
+        <translation>%1 が変更を拒否しました。アカウントにその権限がない可能性があります。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answer couldn&apos;t be read. Try again later.</source>
+        <translation>%1 からの応答を読み取れませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
         <source>%lld min before</source>
         <translation>%lld 分前</translation>
     </message>
@@ -3014,6 +3075,10 @@ At home on your desktop.</source>
         <translation>時間帯</translation>
     </message>
     <message>
+        <source>It was changed elsewhere meanwhile. Try again after the next sync.</source>
+        <translation>その間に別の場所で変更されました。次回の同期後にもう一度お試しください。</translation>
+    </message>
+    <message>
         <source>Lavender</source>
         <translation>ラベンダー</translation>
     </message>
@@ -3038,6 +3103,18 @@ At home on your desktop.</source>
         <translation>オフィス</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t reach %1. Check your internet connection and try again.</source>
+        <translation>Orvu は %1 に接続できませんでした。インターネット接続を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t send this change to %1. Try again after the next sync.</source>
+        <translation>Orvu はこの変更を %1 に送信できませんでした。次回の同期後にもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
+        <translation>Google 用に設定されたサーバーはこのアカウントのサインイン情報を受け取ることが許可されていないため、Orvu は送信しませんでした。</translation>
+    </message>
+    <message>
         <source>Out of office</source>
         <translation>不在</translation>
     </message>
@@ -3052,6 +3129,10 @@ At home on your desktop.</source>
     <message>
         <source>Sage</source>
         <translation>セージ</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>問題が発生しました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
@@ -3431,8 +3512,20 @@ At home on your desktop.</source>
         <translation>インターネットに接続してから、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t finish the sync on this computer.</source>
+        <translation>Orvu はこのコンピューターで同期を完了できませんでした。</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu はこのコンピューターに変更を保存できませんでした。</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>一部のカレンダーを更新できませんでした（%1）。</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>問題が発生しました。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -4229,10 +4322,6 @@ At home on your desktop.</source>
 <context>
     <name>TaskChip</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 分</translation>
-    </message>
-    <message>
         <source>(No title)</source>
         <translation>（タイトルなし）</translation>
     </message>
@@ -4373,10 +4462,6 @@ At home on your desktop.</source>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 分</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>ほか %1 件</translation>
     </message>
@@ -4388,12 +4473,6 @@ At home on your desktop.</source>
         <source>%n due today</source>
         <translation>
             <numerusform>今日が期限: %n 件</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>日付のないタスク %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4451,10 +4530,6 @@ At home on your desktop.</source>
         <translation>後で</translation>
     </message>
     <message>
-        <source>Length</source>
-        <translation>長さ</translation>
-    </message>
-    <message>
         <source>Mark Done</source>
         <translation>完了にする</translation>
     </message>
@@ -4469,10 +4544,6 @@ At home on your desktop.</source>
     <message>
         <source>Move…</source>
         <translation>移動…</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>次: %1 · %2</translation>
     </message>
     <message>
         <source>No date</source>
@@ -9032,10 +9103,6 @@ At home on your desktop.</source>
         <translation>メモを追加</translation>
     </message>
     <message>
-        <source>Add time</source>
-        <translation>時刻を追加</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -9080,16 +9147,8 @@ At home on your desktop.</source>
         <translation>日付を削除</translation>
     </message>
     <message>
-        <source>Remove time</source>
-        <translation>時刻を削除</translation>
-    </message>
-    <message>
         <source>Task</source>
         <translation>タスク</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>時刻</translation>
     </message>
 </context>
 <context>

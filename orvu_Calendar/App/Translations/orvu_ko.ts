@@ -641,6 +641,10 @@
         <translation>기본 캘린더로 설정</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu가 이 컴퓨터에 변경 사항을 저장하지 못했습니다.</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>기타</translation>
     </message>
@@ -686,6 +690,17 @@
     <message>
         <source>This permanently deletes the calendar and all its events for everyone it is shared with. This can&apos;t be undone.</source>
         <translation>공유된 모든 사람에게서 캘린더와 그 안의 모든 일정이 영구적으로 삭제됩니다. 이 작업은 실행 취소할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOutline</name>
+    <message>
+        <source>New Calendar</source>
+        <translation>새 캘린더</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>표시/숨기기 전환</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1648,20 @@
 </context>
 <context>
     <name>Invitations</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n회, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(제목 없음)</translation>
+    </message>
     <message>
         <source>From: %1</source>
         <translation>보낸 사람: %1</translation>
@@ -2601,8 +2630,8 @@ At home on your desktop.</source>
         <translation>답변을 데스크톱 알림으로도 표시합니다</translation>
     </message>
     <message>
-        <source>Also show the day’s sentence as a desktop notification</source>
-        <translation>그날의 요약 문장을 데스크톱 알림으로도 표시합니다</translation>
+        <source>Also show the day’s sentence as a desktop notification (with the card’s buttons when Orvu is running)</source>
+        <translation>그날의 요약 문장을 데스크톱 알림으로도 표시합니다(Orvu가 실행 중이면 카드의 버튼 포함)</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
@@ -2850,6 +2879,38 @@ At home on your desktop.</source>
 <context>
     <name>OrvuCore</name>
     <message>
+        <source>%1 asked for your account&apos;s sign-in again. Sign in and try again.</source>
+        <translation>%1에서 계정 로그인을 다시 요청했습니다. 로그인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find it. It may have been deleted elsewhere.</source>
+        <translation>%1에서 항목을 찾을 수 없습니다. 다른 곳에서 삭제되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept the change.</source>
+        <translation>%1에서 변경 사항을 받아들이지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time. Try again in a moment.</source>
+        <translation>%1에서 제시간에 응답하지 않았습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>%1 is getting too many requests. Try again in a few minutes.</source>
+        <translation>%1에 요청이 너무 많습니다. 몇 분 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>%1 is having trouble right now. Try again later.</source>
+        <translation>%1에 현재 문제가 있습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>%1 refused the change: your account may not have permission for it.</source>
+        <translation>%1에서 변경 사항을 거부했습니다. 계정에 해당 권한이 없을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answer couldn&apos;t be read. Try again later.</source>
+        <translation>%1의 응답을 읽을 수 없습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>%lld min before</source>
         <translation>%lld분 전</translation>
     </message>
@@ -3014,6 +3075,10 @@ At home on your desktop.</source>
         <translation>시간 범위</translation>
     </message>
     <message>
+        <source>It was changed elsewhere meanwhile. Try again after the next sync.</source>
+        <translation>그동안 다른 곳에서 변경되었습니다. 다음 동기화 후 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>Lavender</source>
         <translation>라벤더</translation>
     </message>
@@ -3038,6 +3103,18 @@ At home on your desktop.</source>
         <translation>사무실</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t reach %1. Check your internet connection and try again.</source>
+        <translation>Orvu가 %1에 연결하지 못했습니다. 인터넷 연결을 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t send this change to %1. Try again after the next sync.</source>
+        <translation>Orvu가 이 변경 사항을 %1에 보내지 못했습니다. 다음 동기화 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
+        <translation>Google용으로 설정된 서버는 이 계정의 로그인 정보를 받을 수 없으므로 Orvu가 보내지 않았습니다.</translation>
+    </message>
+    <message>
         <source>Out of office</source>
         <translation>부재중</translation>
     </message>
@@ -3052,6 +3129,10 @@ At home on your desktop.</source>
     <message>
         <source>Sage</source>
         <translation>세이지</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>문제가 발생했습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
@@ -3431,8 +3512,20 @@ At home on your desktop.</source>
         <translation>인터넷에 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t finish the sync on this computer.</source>
+        <translation>Orvu가 이 컴퓨터에서 동기화를 완료하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu가 이 컴퓨터에 변경 사항을 저장하지 못했습니다.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>일부 캘린더를 새로 고치지 못했습니다(%1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>문제가 발생했습니다. 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
@@ -4229,10 +4322,6 @@ At home on your desktop.</source>
 <context>
     <name>TaskChip</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1분</translation>
-    </message>
-    <message>
         <source>(No title)</source>
         <translation>(제목 없음)</translation>
     </message>
@@ -4373,10 +4462,6 @@ At home on your desktop.</source>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1분</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>외 %1개</translation>
     </message>
@@ -4388,12 +4473,6 @@ At home on your desktop.</source>
         <source>%n due today</source>
         <translation>
             <numerusform>오늘 마감 %n개</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>날짜 없는 할 일 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4451,10 +4530,6 @@ At home on your desktop.</source>
         <translation>나중에</translation>
     </message>
     <message>
-        <source>Length</source>
-        <translation>길이</translation>
-    </message>
-    <message>
         <source>Mark Done</source>
         <translation>완료로 표시</translation>
     </message>
@@ -4469,10 +4544,6 @@ At home on your desktop.</source>
     <message>
         <source>Move…</source>
         <translation>이동…</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>다음: %1 · %2</translation>
     </message>
     <message>
         <source>No date</source>
@@ -9032,10 +9103,6 @@ At home on your desktop.</source>
         <translation>메모 추가</translation>
     </message>
     <message>
-        <source>Add time</source>
-        <translation>시간 추가</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
@@ -9080,16 +9147,8 @@ At home on your desktop.</source>
         <translation>날짜 제거</translation>
     </message>
     <message>
-        <source>Remove time</source>
-        <translation>시간 제거</translation>
-    </message>
-    <message>
         <source>Task</source>
         <translation>할 일</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>시간</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,10 @@
         <translation>Standaardagenda maken</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu kon de wijziging niet op deze computer opslaan.</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Overig</translation>
     </message>
@@ -687,6 +691,17 @@
     <message>
         <source>This permanently deletes the calendar and all its events for everyone it is shared with. This can&apos;t be undone.</source>
         <translation>Hiermee worden de agenda en al haar afspraken definitief verwijderd voor iedereen met wie ze gedeeld is. Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOutline</name>
+    <message>
+        <source>New Calendar</source>
+        <translation>Nieuwe agenda</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>Tonen/verbergen</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1656,21 @@
 </context>
 <context>
     <name>Invitations</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n keer, %1</numerusform>
+            <numerusform>%n keer, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Geen titel)</translation>
+    </message>
     <message>
         <source>From: %1</source>
         <translation>Van: %1</translation>
@@ -2615,8 +2645,8 @@ Thuis op uw bureaublad.</translation>
         <translation>Het antwoord ook als bureaubladmelding tonen</translation>
     </message>
     <message>
-        <source>Also show the day’s sentence as a desktop notification</source>
-        <translation>De zin van de dag ook als bureaubladmelding tonen</translation>
+        <source>Also show the day’s sentence as a desktop notification (with the card’s buttons when Orvu is running)</source>
+        <translation>De zin van de dag ook als bureaubladmelding tonen (met de knoppen van de kaart als Orvu actief is)</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
@@ -2865,6 +2895,38 @@ Thuis op uw bureaublad.</translation>
 <context>
     <name>OrvuCore</name>
     <message>
+        <source>%1 asked for your account&apos;s sign-in again. Sign in and try again.</source>
+        <translation>%1 heeft gevraagd opnieuw in te loggen met uw account. Log in en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find it. It may have been deleted elsewhere.</source>
+        <translation>%1 kon het item niet vinden. Het is mogelijk elders verwijderd.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept the change.</source>
+        <translation>%1 heeft de wijziging niet geaccepteerd.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time. Try again in a moment.</source>
+        <translation>%1 heeft niet op tijd geantwoord. Probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 is getting too many requests. Try again in a few minutes.</source>
+        <translation>%1 krijgt te veel verzoeken. Probeer het over een paar minuten opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 is having trouble right now. Try again later.</source>
+        <translation>%1 heeft momenteel problemen. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 refused the change: your account may not have permission for it.</source>
+        <translation>%1 heeft de wijziging geweigerd: uw account heeft daar mogelijk geen toestemming voor.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answer couldn&apos;t be read. Try again later.</source>
+        <translation>Het antwoord van %1 kon niet worden gelezen. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
         <source>%lld min before</source>
         <translation>%lld min van tevoren</translation>
     </message>
@@ -3035,6 +3097,10 @@ Thuis op uw bureaublad.</translation>
         <translation>Uren</translation>
     </message>
     <message>
+        <source>It was changed elsewhere meanwhile. Try again after the next sync.</source>
+        <translation>Het item is intussen elders gewijzigd. Probeer het na de volgende synchronisatie opnieuw.</translation>
+    </message>
+    <message>
         <source>Lavender</source>
         <translation>Lavendel</translation>
     </message>
@@ -3059,6 +3125,18 @@ Thuis op uw bureaublad.</translation>
         <translation>Kantoor</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t reach %1. Check your internet connection and try again.</source>
+        <translation>Orvu kon %1 niet bereiken. Controleer uw internetverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t send this change to %1. Try again after the next sync.</source>
+        <translation>Orvu kon deze wijziging niet naar %1 verzenden. Probeer het na de volgende synchronisatie opnieuw.</translation>
+    </message>
+    <message>
+        <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
+        <translation>Orvu heeft het verzoek niet verzonden, omdat de voor Google ingestelde server de inloggegevens van dit account niet mag ontvangen.</translation>
+    </message>
+    <message>
         <source>Out of office</source>
         <translation>Niet op kantoor</translation>
     </message>
@@ -3073,6 +3151,10 @@ Thuis op uw bureaublad.</translation>
     <message>
         <source>Sage</source>
         <translation>Salie</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Er is iets misgegaan. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
@@ -3460,8 +3542,20 @@ Thuis op uw bureaublad.</translation>
         <translation>Maak verbinding met internet en probeer het opnieuw.</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t finish the sync on this computer.</source>
+        <translation>Orvu kon de synchronisatie op deze computer niet voltooien.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu kon de wijziging niet op deze computer opslaan.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>Sommige agenda&apos;s konden niet worden vernieuwd (%1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Er is iets misgegaan. Probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -4265,10 +4359,6 @@ Thuis op uw bureaublad.</translation>
 <context>
     <name>TaskChip</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
         <source>(No title)</source>
         <translation>(Geen titel)</translation>
     </message>
@@ -4409,10 +4499,6 @@ Thuis op uw bureaublad.</translation>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>Nog %1</translation>
     </message>
@@ -4425,13 +4511,6 @@ Thuis op uw bureaublad.</translation>
         <translation>
             <numerusform>%n met deadline vandaag</numerusform>
             <numerusform>%n met deadline vandaag</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>%n taak zonder datum</numerusform>
-            <numerusform>%n taken zonder datum</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4490,10 +4569,6 @@ Thuis op uw bureaublad.</translation>
         <translation>Later</translation>
     </message>
     <message>
-        <source>Length</source>
-        <translation>Lengte</translation>
-    </message>
-    <message>
         <source>Mark Done</source>
         <translation>Markeren als klaar</translation>
     </message>
@@ -4508,10 +4583,6 @@ Thuis op uw bureaublad.</translation>
     <message>
         <source>Move…</source>
         <translation>Verplaatsen…</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>Hierna: %1 · %2</translation>
     </message>
     <message>
         <source>No date</source>
@@ -9093,10 +9164,6 @@ Thuis op uw bureaublad.</translation>
         <translation>Notities toevoegen</translation>
     </message>
     <message>
-        <source>Add time</source>
-        <translation>Tijd toevoegen</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
@@ -9141,16 +9208,8 @@ Thuis op uw bureaublad.</translation>
         <translation>Datum verwijderen</translation>
     </message>
     <message>
-        <source>Remove time</source>
-        <translation>Tijd verwijderen</translation>
-    </message>
-    <message>
         <source>Task</source>
         <translation>Taak</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Tijd</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,10 @@
         <translation>Ustaw jako domyślny kalendarz</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu nie może zapisać zmiany na tym komputerze.</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Inne</translation>
     </message>
@@ -688,6 +692,17 @@
     <message>
         <source>This permanently deletes the calendar and all its events for everyone it is shared with. This can&apos;t be undone.</source>
         <translation>Kalendarz i wszystkie jego wydarzenia zostaną trwale usunięte dla wszystkich, którym go udostępniono. Tego nie można cofnąć.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOutline</name>
+    <message>
+        <source>New Calendar</source>
+        <translation>Nowy kalendarz</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>Pokaż/ukryj</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1664,22 @@
 </context>
 <context>
     <name>Invitations</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n wystąpienie, %1</numerusform>
+            <numerusform>%n wystąpienia, %1</numerusform>
+            <numerusform>%n wystąpień, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Bez tytułu)</translation>
+    </message>
     <message>
         <source>From: %1</source>
         <translation>Od: %1</translation>
@@ -2629,8 +2660,8 @@ Jak u siebie na pulpicie.</translation>
         <translation>Wyświetla też odpowiedź jako powiadomienie pulpitu</translation>
     </message>
     <message>
-        <source>Also show the day’s sentence as a desktop notification</source>
-        <translation>Wyświetla też zdanie dnia jako powiadomienie pulpitu</translation>
+        <source>Also show the day’s sentence as a desktop notification (with the card’s buttons when Orvu is running)</source>
+        <translation>Wyświetla też zdanie dnia jako powiadomienie pulpitu (z przyciskami karty, gdy Orvu jest uruchomiony)</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
@@ -2880,6 +2911,38 @@ Jak u siebie na pulpicie.</translation>
 <context>
     <name>OrvuCore</name>
     <message>
+        <source>%1 asked for your account&apos;s sign-in again. Sign in and try again.</source>
+        <translation>%1 ponownie wymaga zalogowania się na konto. Należy się zalogować i spróbować ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find it. It may have been deleted elsewhere.</source>
+        <translation>%1 nie może znaleźć elementu. Mógł zostać usunięty w innym miejscu.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept the change.</source>
+        <translation>Zmiana nie została zaakceptowana przez %1.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time. Try again in a moment.</source>
+        <translation>Brak odpowiedzi od %1 w wymaganym czasie. Proszę spróbować ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>%1 is getting too many requests. Try again in a few minutes.</source>
+        <translation>%1 otrzymuje zbyt wiele żądań. Należy spróbować ponownie za kilka minut.</translation>
+    </message>
+    <message>
+        <source>%1 is having trouble right now. Try again later.</source>
+        <translation>%1 ma obecnie problemy. Należy spróbować ponownie później.</translation>
+    </message>
+    <message>
+        <source>%1 refused the change: your account may not have permission for it.</source>
+        <translation>Zmiana została odrzucona przez %1: konto może nie mieć do tego uprawnień.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answer couldn&apos;t be read. Try again later.</source>
+        <translation>Nie można odczytać odpowiedzi od %1. Należy spróbować ponownie później.</translation>
+    </message>
+    <message>
         <source>%lld min before</source>
         <translation>%lld min wcześniej</translation>
     </message>
@@ -3056,6 +3119,10 @@ Jak u siebie na pulpicie.</translation>
         <translation>Godziny</translation>
     </message>
     <message>
+        <source>It was changed elsewhere meanwhile. Try again after the next sync.</source>
+        <translation>Element został w międzyczasie zmieniony w innym miejscu. Należy spróbować ponownie po następnej synchronizacji.</translation>
+    </message>
+    <message>
         <source>Lavender</source>
         <translation>Lawendowy</translation>
     </message>
@@ -3080,6 +3147,18 @@ Jak u siebie na pulpicie.</translation>
         <translation>Biuro</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t reach %1. Check your internet connection and try again.</source>
+        <translation>Orvu nie może połączyć się z %1. Należy sprawdzić połączenie z Internetem i spróbować ponownie.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t send this change to %1. Try again after the next sync.</source>
+        <translation>Orvu nie może wysłać tej zmiany do %1. Należy spróbować ponownie po następnej synchronizacji.</translation>
+    </message>
+    <message>
+        <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
+        <translation>Orvu nie wysłał żądania, ponieważ serwer ustawiony dla Google nie może otrzymywać danych logowania tego konta.</translation>
+    </message>
+    <message>
         <source>Out of office</source>
         <translation>Poza biurem</translation>
     </message>
@@ -3094,6 +3173,10 @@ Jak u siebie na pulpicie.</translation>
     <message>
         <source>Sage</source>
         <translation>Szałwiowy</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Coś poszło nie tak. Należy spróbować ponownie.</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
@@ -3489,8 +3572,20 @@ Jak u siebie na pulpicie.</translation>
         <translation>Należy połączyć się z Internetem i spróbować ponownie.</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t finish the sync on this computer.</source>
+        <translation>Orvu nie może ukończyć synchronizacji na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu nie może zapisać zmiany na tym komputerze.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>Nie można odświeżyć niektórych kalendarzy (%1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Coś poszło nie tak. Należy spróbować ponownie.</translation>
     </message>
 </context>
 <context>
@@ -4301,10 +4396,6 @@ Jak u siebie na pulpicie.</translation>
 <context>
     <name>TaskChip</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
         <source>(No title)</source>
         <translation>(Bez tytułu)</translation>
     </message>
@@ -4445,10 +4536,6 @@ Jak u siebie na pulpicie.</translation>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>Jeszcze %1</translation>
     </message>
@@ -4462,14 +4549,6 @@ Jak u siebie na pulpicie.</translation>
             <numerusform>Na dzisiaj: %n</numerusform>
             <numerusform>Na dzisiaj: %n</numerusform>
             <numerusform>Na dzisiaj: %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>%n zadanie bez daty</numerusform>
-            <numerusform>%n zadania bez daty</numerusform>
-            <numerusform>%n zadań bez daty</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4529,10 +4608,6 @@ Jak u siebie na pulpicie.</translation>
         <translation>Później</translation>
     </message>
     <message>
-        <source>Length</source>
-        <translation>Długość</translation>
-    </message>
-    <message>
         <source>Mark Done</source>
         <translation>Oznacz jako wykonane</translation>
     </message>
@@ -4547,10 +4622,6 @@ Jak u siebie na pulpicie.</translation>
     <message>
         <source>Move…</source>
         <translation>Przenieś…</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>Następne: %1 · %2</translation>
     </message>
     <message>
         <source>No date</source>
@@ -9154,10 +9225,6 @@ Jak u siebie na pulpicie.</translation>
         <translation>Dodaj notatki</translation>
     </message>
     <message>
-        <source>Add time</source>
-        <translation>Dodaj godzinę</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -9202,16 +9269,8 @@ Jak u siebie na pulpicie.</translation>
         <translation>Usuń datę</translation>
     </message>
     <message>
-        <source>Remove time</source>
-        <translation>Usuń godzinę</translation>
-    </message>
-    <message>
         <source>Task</source>
         <translation>Zadanie</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Godzina</translation>
     </message>
 </context>
 <context>

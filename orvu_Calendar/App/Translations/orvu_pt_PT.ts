@@ -642,6 +642,10 @@
         <translation>Tornar calendário predefinido</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>O Orvu não conseguiu guardar a alteração neste computador.</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Outro</translation>
     </message>
@@ -687,6 +691,17 @@
     <message>
         <source>This permanently deletes the calendar and all its events for everyone it is shared with. This can&apos;t be undone.</source>
         <translation>Isto elimina permanentemente o calendário e todos os respetivos eventos para todas as pessoas com quem é partilhado. Não é possível anular.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOutline</name>
+    <message>
+        <source>New Calendar</source>
+        <translation>Novo calendário</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>Mostrar/ocultar</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1656,21 @@
 </context>
 <context>
     <name>Invitations</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n ocorrência, %1</numerusform>
+            <numerusform>%n ocorrências, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Sem título)</translation>
+    </message>
     <message>
         <source>From: %1</source>
         <translation>De: %1</translation>
@@ -2615,8 +2645,8 @@ Em casa no seu ambiente de trabalho.</translation>
         <translation>Mostrar também a resposta como notificação do ambiente de trabalho</translation>
     </message>
     <message>
-        <source>Also show the day’s sentence as a desktop notification</source>
-        <translation>Mostrar também a frase do dia como notificação do ambiente de trabalho</translation>
+        <source>Also show the day’s sentence as a desktop notification (with the card’s buttons when Orvu is running)</source>
+        <translation>Mostrar também a frase do dia como notificação do ambiente de trabalho (com os botões do cartão quando o Orvu estiver em execução)</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
@@ -2865,6 +2895,38 @@ Em casa no seu ambiente de trabalho.</translation>
 <context>
     <name>OrvuCore</name>
     <message>
+        <source>%1 asked for your account&apos;s sign-in again. Sign in and try again.</source>
+        <translation>%1 voltou a pedir o início de sessão da sua conta. Inicie sessão e tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find it. It may have been deleted elsewhere.</source>
+        <translation>%1 não encontrou o item. Pode ter sido eliminado noutro local.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept the change.</source>
+        <translation>%1 não aceitou a alteração.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time. Try again in a moment.</source>
+        <translation>%1 não respondeu a tempo. Tente novamente daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>%1 is getting too many requests. Try again in a few minutes.</source>
+        <translation>%1 está a receber demasiados pedidos. Tente novamente dentro de alguns minutos.</translation>
+    </message>
+    <message>
+        <source>%1 is having trouble right now. Try again later.</source>
+        <translation>%1 está com problemas neste momento. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>%1 refused the change: your account may not have permission for it.</source>
+        <translation>%1 recusou a alteração: a sua conta pode não ter permissão para isso.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answer couldn&apos;t be read. Try again later.</source>
+        <translation>Não foi possível ler a resposta de %1. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
         <source>%lld min before</source>
         <translation>%lld min antes</translation>
     </message>
@@ -3035,6 +3097,10 @@ Em casa no seu ambiente de trabalho.</translation>
         <translation>Horas</translation>
     </message>
     <message>
+        <source>It was changed elsewhere meanwhile. Try again after the next sync.</source>
+        <translation>O item foi alterado noutro local entretanto. Tente novamente após a próxima sincronização.</translation>
+    </message>
+    <message>
         <source>Lavender</source>
         <translation>Lavanda</translation>
     </message>
@@ -3059,6 +3125,18 @@ Em casa no seu ambiente de trabalho.</translation>
         <translation>Escritório</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t reach %1. Check your internet connection and try again.</source>
+        <translation>O Orvu não conseguiu contactar %1. Verifique a sua ligação à Internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t send this change to %1. Try again after the next sync.</source>
+        <translation>O Orvu não conseguiu enviar esta alteração para %1. Tente novamente após a próxima sincronização.</translation>
+    </message>
+    <message>
+        <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
+        <translation>O Orvu não enviou o pedido, pois o servidor definido para o Google não pode receber os dados de início de sessão desta conta.</translation>
+    </message>
+    <message>
         <source>Out of office</source>
         <translation>Fora do escritório</translation>
     </message>
@@ -3073,6 +3151,10 @@ Em casa no seu ambiente de trabalho.</translation>
     <message>
         <source>Sage</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Algo correu mal. Tente novamente.</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
@@ -3460,8 +3542,20 @@ Em casa no seu ambiente de trabalho.</translation>
         <translation>Ligue-se à Internet e tente novamente.</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t finish the sync on this computer.</source>
+        <translation>O Orvu não conseguiu concluir a sincronização neste computador.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>O Orvu não conseguiu guardar a alteração neste computador.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>Não foi possível atualizar alguns calendários (%1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Algo correu mal. Tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -4265,10 +4359,6 @@ Em casa no seu ambiente de trabalho.</translation>
 <context>
     <name>TaskChip</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
         <source>(No title)</source>
         <translation>(Sem título)</translation>
     </message>
@@ -4409,10 +4499,6 @@ Em casa no seu ambiente de trabalho.</translation>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>Mais %1</translation>
     </message>
@@ -4425,13 +4511,6 @@ Em casa no seu ambiente de trabalho.</translation>
         <translation>
             <numerusform>%n para hoje</numerusform>
             <numerusform>%n para hoje</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>%n tarefa sem data</numerusform>
-            <numerusform>%n tarefas sem data</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4490,10 +4569,6 @@ Em casa no seu ambiente de trabalho.</translation>
         <translation>Mais tarde</translation>
     </message>
     <message>
-        <source>Length</source>
-        <translation>Duração</translation>
-    </message>
-    <message>
         <source>Mark Done</source>
         <translation>Marcar como concluída</translation>
     </message>
@@ -4508,10 +4583,6 @@ Em casa no seu ambiente de trabalho.</translation>
     <message>
         <source>Move…</source>
         <translation>Mover…</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>A seguir: %1 · %2</translation>
     </message>
     <message>
         <source>No date</source>
@@ -9093,10 +9164,6 @@ Em casa no seu ambiente de trabalho.</translation>
         <translation>Adicionar notas</translation>
     </message>
     <message>
-        <source>Add time</source>
-        <translation>Adicionar hora</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -9141,16 +9208,8 @@ Em casa no seu ambiente de trabalho.</translation>
         <translation>Remover data</translation>
     </message>
     <message>
-        <source>Remove time</source>
-        <translation>Remover hora</translation>
-    </message>
-    <message>
         <source>Task</source>
         <translation>Tarefa</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Hora</translation>
     </message>
 </context>
 <context>

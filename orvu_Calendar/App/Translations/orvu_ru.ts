@@ -643,6 +643,10 @@
         <translation>Сделать календарём по умолчанию</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu не удалось сохранить изменение на этом компьютере.</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Другое</translation>
     </message>
@@ -688,6 +692,17 @@
     <message>
         <source>This permanently deletes the calendar and all its events for everyone it is shared with. This can&apos;t be undone.</source>
         <translation>Календарь и все его события будут безвозвратно удалены для всех, с кем он открыт для совместного доступа. Это действие нельзя отменить.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOutline</name>
+    <message>
+        <source>New Calendar</source>
+        <translation>Новый календарь</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>Показать/скрыть</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1664,22 @@
 </context>
 <context>
     <name>Invitations</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n повторение, %1</numerusform>
+            <numerusform>%n повторения, %1</numerusform>
+            <numerusform>%n повторений, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Без названия)</translation>
+    </message>
     <message>
         <source>From: %1</source>
         <translation>От: %1</translation>
@@ -2629,8 +2660,8 @@ At home on your desktop.</source>
         <translation>Также показать ответ в виде уведомления на рабочем столе</translation>
     </message>
     <message>
-        <source>Also show the day’s sentence as a desktop notification</source>
-        <translation>Также показать фразу дня в виде уведомления на рабочем столе</translation>
+        <source>Also show the day’s sentence as a desktop notification (with the card’s buttons when Orvu is running)</source>
+        <translation>Также показать фразу дня в виде уведомления на рабочем столе (с кнопками карточки, когда Orvu запущен)</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
@@ -2880,6 +2911,38 @@ At home on your desktop.</source>
 <context>
     <name>OrvuCore</name>
     <message>
+        <source>%1 asked for your account&apos;s sign-in again. Sign in and try again.</source>
+        <translation>Сервис %1 снова запросил вход в учётную запись. Войдите и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find it. It may have been deleted elsewhere.</source>
+        <translation>Сервис %1 не нашёл объект. Возможно, он был удалён в другом месте.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept the change.</source>
+        <translation>Сервис %1 не принял изменение.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time. Try again in a moment.</source>
+        <translation>Сервис %1 не ответил вовремя. Повторите попытку через минуту.</translation>
+    </message>
+    <message>
+        <source>%1 is getting too many requests. Try again in a few minutes.</source>
+        <translation>Сервис %1 получает слишком много запросов. Повторите попытку через несколько минут.</translation>
+    </message>
+    <message>
+        <source>%1 is having trouble right now. Try again later.</source>
+        <translation>У сервиса %1 сейчас проблемы. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>%1 refused the change: your account may not have permission for it.</source>
+        <translation>Сервис %1 отклонил изменение: возможно, у вашей учётной записи нет на это разрешения.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answer couldn&apos;t be read. Try again later.</source>
+        <translation>Не удалось прочитать ответ сервиса %1. Повторите попытку позже.</translation>
+    </message>
+    <message>
         <source>%lld min before</source>
         <translation>За %lld мин</translation>
     </message>
@@ -3056,6 +3119,10 @@ At home on your desktop.</source>
         <translation>Часы</translation>
     </message>
     <message>
+        <source>It was changed elsewhere meanwhile. Try again after the next sync.</source>
+        <translation>Объект тем временем был изменён в другом месте. Повторите попытку после следующей синхронизации.</translation>
+    </message>
+    <message>
         <source>Lavender</source>
         <translation>Лавандовый</translation>
     </message>
@@ -3080,6 +3147,18 @@ At home on your desktop.</source>
         <translation>Офис</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t reach %1. Check your internet connection and try again.</source>
+        <translation>Orvu не удалось подключиться к %1. Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t send this change to %1. Try again after the next sync.</source>
+        <translation>Orvu не удалось отправить это изменение в %1. Повторите попытку после следующей синхронизации.</translation>
+    </message>
+    <message>
+        <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
+        <translation>Orvu не отправил запрос, так как серверу, указанному для Google, нельзя получать данные для входа в эту учётную запись.</translation>
+    </message>
+    <message>
         <source>Out of office</source>
         <translation>Не в офисе</translation>
     </message>
@@ -3094,6 +3173,10 @@ At home on your desktop.</source>
     <message>
         <source>Sage</source>
         <translation>Шалфей</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Что-то пошло не так. Повторите попытку.</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
@@ -3489,8 +3572,20 @@ At home on your desktop.</source>
         <translation>Подключитесь к интернету и повторите попытку.</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t finish the sync on this computer.</source>
+        <translation>Orvu не удалось завершить синхронизацию на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu не удалось сохранить изменение на этом компьютере.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>Не удалось обновить некоторые календари (%1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Что-то пошло не так. Повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -4301,10 +4396,6 @@ At home on your desktop.</source>
 <context>
     <name>TaskChip</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 мин</translation>
-    </message>
-    <message>
         <source>(No title)</source>
         <translation>(Без названия)</translation>
     </message>
@@ -4445,10 +4536,6 @@ At home on your desktop.</source>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 мин</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>Ещё %1</translation>
     </message>
@@ -4462,14 +4549,6 @@ At home on your desktop.</source>
             <numerusform>На сегодня: %n</numerusform>
             <numerusform>На сегодня: %n</numerusform>
             <numerusform>На сегодня: %n</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>%n задача без даты</numerusform>
-            <numerusform>%n задачи без даты</numerusform>
-            <numerusform>%n задач без даты</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4529,10 +4608,6 @@ At home on your desktop.</source>
         <translation>Позже</translation>
     </message>
     <message>
-        <source>Length</source>
-        <translation>Длительность</translation>
-    </message>
-    <message>
         <source>Mark Done</source>
         <translation>Отметить как выполненное</translation>
     </message>
@@ -4547,10 +4622,6 @@ At home on your desktop.</source>
     <message>
         <source>Move…</source>
         <translation>Переместить…</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>Далее: %1 · %2</translation>
     </message>
     <message>
         <source>No date</source>
@@ -9154,10 +9225,6 @@ At home on your desktop.</source>
         <translation>Добавить заметки</translation>
     </message>
     <message>
-        <source>Add time</source>
-        <translation>Добавить время</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
@@ -9202,16 +9269,8 @@ At home on your desktop.</source>
         <translation>Удалить дату</translation>
     </message>
     <message>
-        <source>Remove time</source>
-        <translation>Удалить время</translation>
-    </message>
-    <message>
         <source>Task</source>
         <translation>Задача</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Время</translation>
     </message>
 </context>
 <context>

@@ -641,6 +641,10 @@
         <translation>Đặt làm lịch mặc định</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu không thể lưu thay đổi trên máy tính này.</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>Khác</translation>
     </message>
@@ -686,6 +690,17 @@
     <message>
         <source>This permanently deletes the calendar and all its events for everyone it is shared with. This can&apos;t be undone.</source>
         <translation>Thao tác này xóa vĩnh viễn lịch và mọi sự kiện của nó đối với tất cả những người được chia sẻ. Không thể hoàn tác.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOutline</name>
+    <message>
+        <source>New Calendar</source>
+        <translation>Lịch mới</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>Hiện/ẩn</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1648,20 @@
 </context>
 <context>
     <name>Invitations</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n lần, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Không có tiêu đề)</translation>
+    </message>
     <message>
         <source>From: %1</source>
         <translation>Từ: %1</translation>
@@ -2601,8 +2630,8 @@ Ngay trên màn hình nền.</translation>
         <translation>Hiển thị thêm câu trả lời dưới dạng thông báo trên màn hình</translation>
     </message>
     <message>
-        <source>Also show the day’s sentence as a desktop notification</source>
-        <translation>Hiển thị thêm câu của ngày dưới dạng thông báo trên màn hình</translation>
+        <source>Also show the day’s sentence as a desktop notification (with the card’s buttons when Orvu is running)</source>
+        <translation>Hiển thị thêm câu của ngày dưới dạng thông báo trên màn hình (kèm các nút của thẻ khi Orvu đang chạy)</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
@@ -2850,6 +2879,38 @@ Ngay trên màn hình nền.</translation>
 <context>
     <name>OrvuCore</name>
     <message>
+        <source>%1 asked for your account&apos;s sign-in again. Sign in and try again.</source>
+        <translation>%1 đã yêu cầu đăng nhập lại tài khoản của bạn. Hãy đăng nhập rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find it. It may have been deleted elsewhere.</source>
+        <translation>%1 không tìm thấy mục này. Có thể mục đã bị xóa ở nơi khác.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept the change.</source>
+        <translation>%1 đã không chấp nhận thay đổi.</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time. Try again in a moment.</source>
+        <translation>%1 không trả lời kịp thời. Hãy thử lại sau giây lát.</translation>
+    </message>
+    <message>
+        <source>%1 is getting too many requests. Try again in a few minutes.</source>
+        <translation>%1 đang nhận quá nhiều yêu cầu. Hãy thử lại sau vài phút.</translation>
+    </message>
+    <message>
+        <source>%1 is having trouble right now. Try again later.</source>
+        <translation>%1 hiện đang gặp sự cố. Hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>%1 refused the change: your account may not have permission for it.</source>
+        <translation>%1 đã từ chối thay đổi: có thể tài khoản của bạn không có quyền thực hiện việc này.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answer couldn&apos;t be read. Try again later.</source>
+        <translation>Không đọc được phản hồi của %1. Hãy thử lại sau.</translation>
+    </message>
+    <message>
         <source>%lld min before</source>
         <translation>Trước %lld phút</translation>
     </message>
@@ -3014,6 +3075,10 @@ Ngay trên màn hình nền.</translation>
         <translation>Khung giờ</translation>
     </message>
     <message>
+        <source>It was changed elsewhere meanwhile. Try again after the next sync.</source>
+        <translation>Mục này đã bị thay đổi ở nơi khác trong lúc đó. Hãy thử lại sau lần đồng bộ tiếp theo.</translation>
+    </message>
+    <message>
         <source>Lavender</source>
         <translation>Oải hương</translation>
     </message>
@@ -3038,6 +3103,18 @@ Ngay trên màn hình nền.</translation>
         <translation>Văn phòng</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t reach %1. Check your internet connection and try again.</source>
+        <translation>Orvu không thể kết nối tới %1. Hãy kiểm tra kết nối Internet rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t send this change to %1. Try again after the next sync.</source>
+        <translation>Orvu không thể gửi thay đổi này đến %1. Hãy thử lại sau lần đồng bộ tiếp theo.</translation>
+    </message>
+    <message>
+        <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
+        <translation>Orvu đã không gửi yêu cầu, vì máy chủ được đặt cho Google không được phép nhận thông tin đăng nhập của tài khoản này.</translation>
+    </message>
+    <message>
         <source>Out of office</source>
         <translation>Vắng mặt</translation>
     </message>
@@ -3052,6 +3129,10 @@ Ngay trên màn hình nền.</translation>
     <message>
         <source>Sage</source>
         <translation>Xô thơm</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Đã xảy ra lỗi. Hãy thử lại.</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
@@ -3431,8 +3512,20 @@ Ngay trên màn hình nền.</translation>
         <translation>Hãy kết nối Internet rồi thử lại.</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t finish the sync on this computer.</source>
+        <translation>Orvu không thể hoàn tất đồng bộ trên máy tính này.</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu không thể lưu thay đổi trên máy tính này.</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>Không thể làm mới một số lịch (%1).</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Đã xảy ra lỗi. Hãy thử lại.</translation>
     </message>
 </context>
 <context>
@@ -4229,10 +4322,6 @@ Ngay trên màn hình nền.</translation>
 <context>
     <name>TaskChip</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 phút</translation>
-    </message>
-    <message>
         <source>(No title)</source>
         <translation>(Không có tiêu đề)</translation>
     </message>
@@ -4373,10 +4462,6 @@ Ngay trên màn hình nền.</translation>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 phút</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>%1 mục khác</translation>
     </message>
@@ -4388,12 +4473,6 @@ Ngay trên màn hình nền.</translation>
         <source>%n due today</source>
         <translation>
             <numerusform>%n đến hạn hôm nay</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>%n việc cần làm chưa có ngày</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4451,10 +4530,6 @@ Ngay trên màn hình nền.</translation>
         <translation>Để sau</translation>
     </message>
     <message>
-        <source>Length</source>
-        <translation>Thời lượng</translation>
-    </message>
-    <message>
         <source>Mark Done</source>
         <translation>Đánh dấu xong</translation>
     </message>
@@ -4469,10 +4544,6 @@ Ngay trên màn hình nền.</translation>
     <message>
         <source>Move…</source>
         <translation>Di chuyển…</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>Tiếp theo: %1 · %2</translation>
     </message>
     <message>
         <source>No date</source>
@@ -9032,10 +9103,6 @@ Ngay trên màn hình nền.</translation>
         <translation>Thêm ghi chú</translation>
     </message>
     <message>
-        <source>Add time</source>
-        <translation>Thêm giờ</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
@@ -9080,16 +9147,8 @@ Ngay trên màn hình nền.</translation>
         <translation>Gỡ ngày</translation>
     </message>
     <message>
-        <source>Remove time</source>
-        <translation>Gỡ giờ</translation>
-    </message>
-    <message>
         <source>Task</source>
         <translation>Việc cần làm</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Giờ</translation>
     </message>
 </context>
 <context>

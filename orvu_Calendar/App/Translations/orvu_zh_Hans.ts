@@ -641,6 +641,10 @@
         <translation>设为默认日历</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu 无法在此计算机上保存更改。</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>其他</translation>
     </message>
@@ -686,6 +690,17 @@
     <message>
         <source>This permanently deletes the calendar and all its events for everyone it is shared with. This can&apos;t be undone.</source>
         <translation>这将永久删除该日历及其所有事件，对所有共享对象生效。此操作无法撤销。</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOutline</name>
+    <message>
+        <source>New Calendar</source>
+        <translation>新建日历</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>显示/隐藏</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1648,20 @@
 </context>
 <context>
     <name>Invitations</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n 次，%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>（无标题）</translation>
+    </message>
     <message>
         <source>From: %1</source>
         <translation>来自：%1</translation>
@@ -2601,8 +2630,8 @@ At home on your desktop.</source>
         <translation>同时以桌面通知显示回答</translation>
     </message>
     <message>
-        <source>Also show the day’s sentence as a desktop notification</source>
-        <translation>同时以桌面通知显示当天的概述语句</translation>
+        <source>Also show the day’s sentence as a desktop notification (with the card’s buttons when Orvu is running)</source>
+        <translation>同时以桌面通知显示当天的概述语句（Orvu 运行时附带卡片上的按钮）</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
@@ -2850,6 +2879,38 @@ At home on your desktop.</source>
 <context>
     <name>OrvuCore</name>
     <message>
+        <source>%1 asked for your account&apos;s sign-in again. Sign in and try again.</source>
+        <translation>%1 要求重新登录您的账户。请登录后再试。</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find it. It may have been deleted elsewhere.</source>
+        <translation>%1 找不到该项目。它可能已在别处被删除。</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept the change.</source>
+        <translation>%1 未接受此更改。</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time. Try again in a moment.</source>
+        <translation>%1 未及时响应。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>%1 is getting too many requests. Try again in a few minutes.</source>
+        <translation>%1 收到的请求过多。请过几分钟再试。</translation>
+    </message>
+    <message>
+        <source>%1 is having trouble right now. Try again later.</source>
+        <translation>%1 目前出现问题。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>%1 refused the change: your account may not have permission for it.</source>
+        <translation>%1 拒绝了此更改：您的账户可能没有相应权限。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answer couldn&apos;t be read. Try again later.</source>
+        <translation>无法读取 %1 的响应。请稍后再试。</translation>
+    </message>
+    <message>
         <source>%lld min before</source>
         <translation>提前 %lld 分钟</translation>
     </message>
@@ -3014,6 +3075,10 @@ At home on your desktop.</source>
         <translation>时间段</translation>
     </message>
     <message>
+        <source>It was changed elsewhere meanwhile. Try again after the next sync.</source>
+        <translation>该项目在此期间已在别处被更改。请在下次同步后再试。</translation>
+    </message>
+    <message>
         <source>Lavender</source>
         <translation>薰衣草紫</translation>
     </message>
@@ -3038,6 +3103,18 @@ At home on your desktop.</source>
         <translation>办公室</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t reach %1. Check your internet connection and try again.</source>
+        <translation>Orvu 无法连接到 %1。请检查您的互联网连接，然后再试。</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t send this change to %1. Try again after the next sync.</source>
+        <translation>Orvu 无法将此更改发送到 %1。请在下次同步后再试。</translation>
+    </message>
+    <message>
+        <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
+        <translation>Orvu 未发送该请求，因为为 Google 设置的服务器不得接收此账户的登录信息。</translation>
+    </message>
+    <message>
         <source>Out of office</source>
         <translation>不在办公室</translation>
     </message>
@@ -3052,6 +3129,10 @@ At home on your desktop.</source>
     <message>
         <source>Sage</source>
         <translation>鼠尾草绿</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>出错了。请重试。</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
@@ -3431,8 +3512,20 @@ At home on your desktop.</source>
         <translation>请连接互联网后再试。</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t finish the sync on this computer.</source>
+        <translation>Orvu 无法在此计算机上完成同步。</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu 无法在此计算机上保存更改。</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>部分日历无法刷新（%1）。</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>出错了。请重试。</translation>
     </message>
 </context>
 <context>
@@ -4229,10 +4322,6 @@ At home on your desktop.</source>
 <context>
     <name>TaskChip</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 分钟</translation>
-    </message>
-    <message>
         <source>(No title)</source>
         <translation>（无标题）</translation>
     </message>
@@ -4373,10 +4462,6 @@ At home on your desktop.</source>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 分钟</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>另外 %1 个</translation>
     </message>
@@ -4388,12 +4473,6 @@ At home on your desktop.</source>
         <source>%n due today</source>
         <translation>
             <numerusform>%n 个今天到期</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>%n 个无日期的任务</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4451,10 +4530,6 @@ At home on your desktop.</source>
         <translation>稍后</translation>
     </message>
     <message>
-        <source>Length</source>
-        <translation>时长</translation>
-    </message>
-    <message>
         <source>Mark Done</source>
         <translation>标记为完成</translation>
     </message>
@@ -4469,10 +4544,6 @@ At home on your desktop.</source>
     <message>
         <source>Move…</source>
         <translation>移动…</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>下一个：%1 · %2</translation>
     </message>
     <message>
         <source>No date</source>
@@ -9032,10 +9103,6 @@ At home on your desktop.</source>
         <translation>添加备注</translation>
     </message>
     <message>
-        <source>Add time</source>
-        <translation>添加时间</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -9080,16 +9147,8 @@ At home on your desktop.</source>
         <translation>移除日期</translation>
     </message>
     <message>
-        <source>Remove time</source>
-        <translation>移除时间</translation>
-    </message>
-    <message>
         <source>Task</source>
         <translation>任务</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
     </message>
 </context>
 <context>

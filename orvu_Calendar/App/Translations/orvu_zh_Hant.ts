@@ -641,6 +641,10 @@
         <translation>設為預設行事曆</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu 無法在這部電腦上儲存變更。</translation>
+    </message>
+    <message>
         <source>Other</source>
         <translation>其他</translation>
     </message>
@@ -686,6 +690,17 @@
     <message>
         <source>This permanently deletes the calendar and all its events for everyone it is shared with. This can&apos;t be undone.</source>
         <translation>這會永久刪除此行事曆及其所有活動，對所有共用對象都會生效。此動作無法復原。</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOutline</name>
+    <message>
+        <source>New Calendar</source>
+        <translation>新增行事曆</translation>
+    </message>
+    <message>
+        <source>Toggle visibility</source>
+        <translation>顯示/隱藏</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1648,20 @@
 </context>
 <context>
     <name>Invitations</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences, %1</source>
+        <translation>
+            <numerusform>%n 次，%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>（無標題）</translation>
+    </message>
     <message>
         <source>From: %1</source>
         <translation>來自：%1</translation>
@@ -2601,8 +2630,8 @@ At home on your desktop.</source>
         <translation>同時以桌面通知顯示回答</translation>
     </message>
     <message>
-        <source>Also show the day’s sentence as a desktop notification</source>
-        <translation>同時以桌面通知顯示當天的概述語句</translation>
+        <source>Also show the day’s sentence as a desktop notification (with the card’s buttons when Orvu is running)</source>
+        <translation>同時以桌面通知顯示當天的概述語句（Orvu 執行時附帶卡片上的按鈕）</translation>
     </message>
     <message>
         <source>Answer for this moment (ISO 8601 with a zone) instead of now</source>
@@ -2850,6 +2879,38 @@ At home on your desktop.</source>
 <context>
     <name>OrvuCore</name>
     <message>
+        <source>%1 asked for your account&apos;s sign-in again. Sign in and try again.</source>
+        <translation>%1 要求重新登入您的帳號。請登入後再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t find it. It may have been deleted elsewhere.</source>
+        <translation>%1 找不到此項目。它可能已在其他地方被刪除。</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept the change.</source>
+        <translation>%1 未接受此變更。</translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t answer in time. Try again in a moment.</source>
+        <translation>%1 未及時回應。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>%1 is getting too many requests. Try again in a few minutes.</source>
+        <translation>%1 收到的要求過多。請過幾分鐘再試。</translation>
+    </message>
+    <message>
+        <source>%1 is having trouble right now. Try again later.</source>
+        <translation>%1 目前發生問題。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>%1 refused the change: your account may not have permission for it.</source>
+        <translation>%1 拒絕了此變更：您的帳號可能沒有相應權限。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answer couldn&apos;t be read. Try again later.</source>
+        <translation>無法讀取 %1 的回應。請稍後再試。</translation>
+    </message>
+    <message>
         <source>%lld min before</source>
         <translation>%lld 分鐘前</translation>
     </message>
@@ -3014,6 +3075,10 @@ At home on your desktop.</source>
         <translation>時段</translation>
     </message>
     <message>
+        <source>It was changed elsewhere meanwhile. Try again after the next sync.</source>
+        <translation>此項目在這段期間已在其他地方被變更。請在下次同步後再試一次。</translation>
+    </message>
+    <message>
         <source>Lavender</source>
         <translation>薰衣草紫</translation>
     </message>
@@ -3038,6 +3103,18 @@ At home on your desktop.</source>
         <translation>辦公室</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t reach %1. Check your internet connection and try again.</source>
+        <translation>Orvu 無法連線至 %1。請檢查您的網際網路連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t send this change to %1. Try again after the next sync.</source>
+        <translation>Orvu 無法將此變更傳送至 %1。請在下次同步後再試一次。</translation>
+    </message>
+    <message>
+        <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
+        <translation>Orvu 未傳送此要求，因為為 Google 設定的伺服器不得接收此帳號的登入資訊。</translation>
+    </message>
+    <message>
         <source>Out of office</source>
         <translation>不在辦公室</translation>
     </message>
@@ -3052,6 +3129,10 @@ At home on your desktop.</source>
     <message>
         <source>Sage</source>
         <translation>鼠尾草綠</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>發生錯誤。請再試一次。</translation>
     </message>
     <message>
         <source>Sync failed: %@</source>
@@ -3431,8 +3512,20 @@ At home on your desktop.</source>
         <translation>請連上網際網路後再試一次。</translation>
     </message>
     <message>
+        <source>Orvu couldn&apos;t finish the sync on this computer.</source>
+        <translation>Orvu 無法在這部電腦上完成同步。</translation>
+    </message>
+    <message>
+        <source>Orvu couldn&apos;t save the change on this computer.</source>
+        <translation>Orvu 無法在這部電腦上儲存變更。</translation>
+    </message>
+    <message>
         <source>Some calendars could not be refreshed (%1).</source>
         <translation>部分行事曆無法重新整理（%1）。</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>發生錯誤。請再試一次。</translation>
     </message>
 </context>
 <context>
@@ -4229,10 +4322,6 @@ At home on your desktop.</source>
 <context>
     <name>TaskChip</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 分鐘</translation>
-    </message>
-    <message>
         <source>(No title)</source>
         <translation>（無標題）</translation>
     </message>
@@ -4373,10 +4462,6 @@ At home on your desktop.</source>
 <context>
     <name>Tasks</name>
     <message>
-        <source>%1 min</source>
-        <translation>%1 分鐘</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>其他 %1 個</translation>
     </message>
@@ -4388,12 +4473,6 @@ At home on your desktop.</source>
         <source>%n due today</source>
         <translation>
             <numerusform>%n 項今天到期</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tasks without a date</source>
-        <translation>
-            <numerusform>%n 項沒有日期的工作</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4451,10 +4530,6 @@ At home on your desktop.</source>
         <translation>稍後</translation>
     </message>
     <message>
-        <source>Length</source>
-        <translation>長度</translation>
-    </message>
-    <message>
         <source>Mark Done</source>
         <translation>標示為完成</translation>
     </message>
@@ -4469,10 +4544,6 @@ At home on your desktop.</source>
     <message>
         <source>Move…</source>
         <translation>移動…</translation>
-    </message>
-    <message>
-        <source>Next: %1 · %2</source>
-        <translation>下一個：%1 · %2</translation>
     </message>
     <message>
         <source>No date</source>
@@ -9032,10 +9103,6 @@ At home on your desktop.</source>
         <translation>新增備註</translation>
     </message>
     <message>
-        <source>Add time</source>
-        <translation>新增時間</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -9080,16 +9147,8 @@ At home on your desktop.</source>
         <translation>移除日期</translation>
     </message>
     <message>
-        <source>Remove time</source>
-        <translation>移除時間</translation>
-    </message>
-    <message>
         <source>Task</source>
         <translation>工作</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>時間</translation>
     </message>
 </context>
 <context>

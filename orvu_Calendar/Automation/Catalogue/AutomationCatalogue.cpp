@@ -55,7 +55,7 @@ QList<CatalogueEntry> buildEntries() {
          {nameLast("Quick add in ")},
          QString::fromUtf8(QT_TRANSLATE_NOOP("OrvuAutomation", "Quick Add")),
          QStringLiteral("calendar.badge.plus"),
-         {},
+         QStringLiteral("quick-add"),
          {}},
         {QStringLiteral("AddTaskIntent"),
          {nameLast("Add a task in ")},

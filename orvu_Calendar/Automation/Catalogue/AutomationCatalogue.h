@@ -8,12 +8,14 @@ namespace orvu {
 
 // One ready-made action Orvu offers the desktop's launchers and assistants:
 // the intent it runs with every parameter at its default, the phrases that
-// start it, its short title and its symbol. Four entries are also actions of
+// start it, its short title and its symbol. Five entries are also actions of
 // the desktop entry: three run by `orvu-cli <command> --notify` or, where the
 // launcher activates over D-Bus, by SingleInstance's ActivateAction with the
-// action's id; "Create Event" is the launcher's New Event, which opens the
-// window's new event (where the title and start that the intent asks for
-// are given), run by `orvu --action new-event` or the same ActivateAction.
+// action's id; two are the running Orvu's own, run by `orvu --action <id>` or
+// the same ActivateAction: "Create Event" is the launcher's New Event, which
+// opens the window's new event (where the title and start that the intent
+// asks for are given), and "Quick Add" opens the tray panel's quick add field
+// for the sentence the intent asks for.
 struct CatalogueEntry {
     // The intent's type name.
     QString intent;
@@ -36,8 +38,11 @@ struct CatalogueEntry {
 // The one list of ready-made actions, in the order they are offered: today's
 // events (the interactive and the plain answer), create event, availability,
 // start focus, quick add, add task, upcoming events, join a meeting, respond
-// to an event. Every desktop offers all ten. Pure data; callable from any
-// thread.
+// to an event. All ten run as orvu-cli commands and over the session bus; a
+// launcher's menu holds the entries with a desktop action: add task, join a
+// meeting and respond to an event need a title or an event, which a
+// launcher's menu cannot ask for; the upcoming events are orvu-cli's and the
+// bus's only. Pure data; callable from any thread.
 class AutomationCatalogue {
 public:
     // Where the application's name stands in a phrase.

@@ -8,22 +8,9 @@
 #include <array>
 
 #include "orvu_Calendar/Shared/MenuEntry.h"
+#include "orvu_Calendar/ViewData/TaskChip.h"
 
 namespace orvu {
-
-namespace {
-struct LengthChoice {
-    int minutes;
-    const char* text;
-};
-constexpr std::array<LengthChoice, 5> kLengthChoices = {{
-    {15, QT_TRANSLATE_NOOP("InspectorLengthPopup", "15 min")},
-    {30, QT_TRANSLATE_NOOP("InspectorLengthPopup", "30 min")},
-    {45, QT_TRANSLATE_NOOP("InspectorLengthPopup", "45 min")},
-    {60, QT_TRANSLATE_NOOP("InspectorLengthPopup", "1 hour")},
-    {120, QT_TRANSLATE_NOOP("InspectorLengthPopup", "2 hours")},
-}};
-}  // namespace
 
 InspectorFaceButton::InspectorFaceButton(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(true);
@@ -183,8 +170,8 @@ void InspectorPopup::setTheme(const AppTheme& theme) {
 
 InspectorLengthPopup::InspectorLengthPopup(int minutes, QWidget* parent)
     : InspectorPopup(QCoreApplication::translate("InspectorLengthPopup", "Length"), parent) {
-    for (const LengthChoice& choice : kLengthChoices)
-        addOption(QCoreApplication::translate("InspectorLengthPopup", choice.text), choice.minutes);
+    for (const TaskLengthChoice& choice : kTaskLengthChoices)
+        addOption(taskLengthText(choice.minutes), choice.minutes);
     connect(this, &InspectorPopup::chosen, this, [this](const QVariant& value) {
         setMinutes(value.toInt());
         Q_EMIT minutesChosen(m_minutes);
@@ -199,10 +186,7 @@ void InspectorLengthPopup::setMinutes(int minutes) {
 }
 
 QString InspectorLengthPopup::faceText(int minutes) {
-    for (const LengthChoice& choice : kLengthChoices)
-        if (choice.minutes == minutes)
-            return QCoreApplication::translate("InspectorLengthPopup", choice.text);
-    return QCoreApplication::translate("InspectorLengthPopup", "%1 min").arg(minutes);
+    return taskLengthText(minutes);
 }
 
 }  // namespace orvu

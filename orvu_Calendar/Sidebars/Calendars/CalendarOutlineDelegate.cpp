@@ -26,7 +26,7 @@ CalendarOutlineDelegate::CheckboxLook CalendarOutlineDelegate::checkboxLook(cons
     CheckboxLook look;
     look.outlined = luminance > 0.6 || luminance < 0.04;
     look.check = AppThemePalette::prefersDarkOnAccent(red, green, blue) ? QColor::fromRgbF(0.1, 0.1, 0.1)
-                                                                         : QColor(Qt::white);
+                                                                        : QColor(Qt::white);
     return look;
 }
 
@@ -36,8 +36,8 @@ QRectF CalendarOutlineDelegate::checkboxRect(const QRect& row) {
 }
 
 QRect CalendarOutlineDelegate::addButtonRect(const QRect& row) {
-    return QRect(row.right() + 1 - kAddButtonTrailing - kAddButtonSize, row.top() + (row.height() - kAddButtonSize) / 2,
-                 kAddButtonSize, kAddButtonSize);
+    return QRect(row.right() + 1 - kAddButtonTrailing - kAddButtonSize,
+                 row.top() + (row.height() - kAddButtonSize) / 2, kAddButtonSize, kAddButtonSize);
 }
 
 CalendarOutlineDelegate::CalendarOutlineDelegate(CalendarOutlineView* view)
@@ -116,10 +116,11 @@ void CalendarOutlineDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         painter->setFont(groupFont());
         painter->setPen(tertiaryColor());
         const bool hasAdd = index.data(CalendarOutlineModel::HasAddActionRole).toBool();
-        const QRect text(rect.left() + kHeaderLeading, rect.top(), add.left() - 4 - (rect.left() + kHeaderLeading),
-                         rect.height());
-        painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                          painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+        const QRect text(rect.left() + kHeaderLeading, rect.top(),
+                         add.left() - 4 - (rect.left() + kHeaderLeading), rect.height());
+        painter->drawText(
+            text, Qt::AlignVCenter | Qt::AlignLeft,
+            painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
         if (hasAdd) {
             const bool overButton = m_view && m_view->isHoveringAddButton(index);
             const QColor color = overButton ? m_theme.palette.textPrimary : tertiaryColor();
@@ -133,20 +134,23 @@ void CalendarOutlineDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     }
 
     const bool on = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    paintCheckbox(*painter, checkboxRect(rect), on, index.data(CalendarOutlineModel::TintRole).value<QColor>());
+    paintCheckbox(*painter, checkboxRect(rect), on,
+                  index.data(CalendarOutlineModel::TintRole).value<QColor>());
     const bool editing = m_view && m_view->isEditing(index);
     if (!editing) {
         painter->setFont(rowFont(selected));
         painter->setPen(m_theme.palette.textPrimary);
-        const QRect text(rect.left() + kTitleLeading, rect.top(), add.left() - 4 - (rect.left() + kTitleLeading),
-                         rect.height());
-        painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                          painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+        const QRect text(rect.left() + kTitleLeading, rect.top(),
+                         add.left() - 4 - (rect.left() + kTitleLeading), rect.height());
+        painter->drawText(
+            text, Qt::AlignVCenter | Qt::AlignLeft,
+            painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
     }
     painter->restore();
 }
 
-QWidget* CalendarOutlineDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+QWidget* CalendarOutlineDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                               const QModelIndex&) const {
     auto* editor = new QLineEdit(parent);
     editor->setObjectName(QStringLiteral("calendarRenameField"));
     editor->setFrame(false);
@@ -163,7 +167,8 @@ void CalendarOutlineDelegate::setEditorData(QWidget* editor, const QModelIndex& 
     editor->setProperty("orvuFilled", true);
 }
 
-void CalendarOutlineDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+void CalendarOutlineDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                           const QModelIndex& index) const {
     model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
 }
 
@@ -171,7 +176,8 @@ void CalendarOutlineDelegate::updateEditorGeometry(QWidget* editor, const QStyle
                                                    const QModelIndex&) const {
     const QRect rect = option.rect;
     editor->setGeometry(rect.left() + kTitleLeading - 2, rect.top() + 5,
-                        addButtonRect(rect).left() - 4 - (rect.left() + kTitleLeading - 2), rect.height() - 10);
+                        addButtonRect(rect).left() - 4 - (rect.left() + kTitleLeading - 2),
+                        rect.height() - 10);
 }
 
 }  // namespace orvu

@@ -63,7 +63,8 @@ std::optional<std::optional<QString>> accountMove(const std::vector<Root>& roots
     const int count = static_cast<int>(roots.size());
     if (rootIndex < 0) return std::nullopt;
     auto carries = [&](int i) { return roots[i].accountID && *roots[i].accountID == account; };
-    if (rootIndex >= 1 && rootIndex < count && carries(rootIndex - 1) && carries(rootIndex)) return std::nullopt;
+    if (rootIndex >= 1 && rootIndex < count && carries(rootIndex - 1) && carries(rootIndex))
+        return std::nullopt;
     for (int i = std::min(rootIndex, count); i < count; ++i) {
         if (!roots[i].accountID) continue;
         if (*roots[i].accountID == account) return std::nullopt;
@@ -84,51 +85,51 @@ Target target(const std::vector<Root>& roots, const Payload& payload, const Prop
         onGroup && proposal.row >= 0 && proposal.row < static_cast<int>(roots[proposal.group].rows.size());
     Target result;
     switch (payload.kind) {
-    case Payload::Kind::none:
-        return result;
-    case Payload::Kind::account: {
-        if (proposal.group < 0) return result;
-        const int rootIndex = std::min(proposal.group, count);
-        const auto move = accountMove(roots, payload.account, rootIndex);
-        if (!move) return result;
-        result.kind = Target::Kind::moveAccount;
-        result.beforeAccount = *move;
-        // The line goes before the group moved before, or after the last group.
-        result.insertionRoot = count;
-        if (*move)
-            for (int i = rootIndex; i < count; ++i)
-                if (roots[i].accountID == *move) {
-                    result.insertionRoot = i;
-                    break;
-                }
-        return result;
-    }
-    case Payload::Kind::calendar: {
-        if (!onRow) return result;  // a header, the space below, nothing
-        const auto& rows = roots[proposal.group].rows;
-        const auto& row = rows[proposal.row];
-        if (!row.scope || *row.scope != payload.scope) return result;
-        const int insertion = proposal.row + (proposal.fraction >= 0.5 ? 1 : 0);
-        result.group = proposal.group;
-        result.insertionRow = insertion;
-        if (insertion >= static_cast<int>(rows.size())) {
-            result.kind = Target::Kind::moveCalendarToEnd;
-            result.row = static_cast<int>(rows.size()) - 1;
-        } else {
-            result.kind = Target::Kind::moveCalendarBefore;
-            result.row = insertion;
+        case Payload::Kind::none:
+            return result;
+        case Payload::Kind::account: {
+            if (proposal.group < 0) return result;
+            const int rootIndex = std::min(proposal.group, count);
+            const auto move = accountMove(roots, payload.account, rootIndex);
+            if (!move) return result;
+            result.kind = Target::Kind::moveAccount;
+            result.beforeAccount = *move;
+            // The line goes before the group moved before, or after the last group.
+            result.insertionRoot = count;
+            if (*move)
+                for (int i = rootIndex; i < count; ++i)
+                    if (roots[i].accountID == *move) {
+                        result.insertionRoot = i;
+                        break;
+                    }
+            return result;
         }
-        return result;
-    }
-    case Payload::Kind::text: {
-        if (!onRow) return result;
-        const bool middle = proposal.fraction >= kEdgeBand && proposal.fraction <= 1.0 - kEdgeBand;
-        if (!middle || !roots[proposal.group].rows[proposal.row].takesEvents) return result;
-        result.kind = Target::Kind::dropEvent;
-        result.group = proposal.group;
-        result.row = proposal.row;
-        return result;
-    }
+        case Payload::Kind::calendar: {
+            if (!onRow) return result;  // a header, the space below, nothing
+            const auto& rows = roots[proposal.group].rows;
+            const auto& row = rows[proposal.row];
+            if (!row.scope || *row.scope != payload.scope) return result;
+            const int insertion = proposal.row + (proposal.fraction >= 0.5 ? 1 : 0);
+            result.group = proposal.group;
+            result.insertionRow = insertion;
+            if (insertion >= static_cast<int>(rows.size())) {
+                result.kind = Target::Kind::moveCalendarToEnd;
+                result.row = static_cast<int>(rows.size()) - 1;
+            } else {
+                result.kind = Target::Kind::moveCalendarBefore;
+                result.row = insertion;
+            }
+            return result;
+        }
+        case Payload::Kind::text: {
+            if (!onRow) return result;
+            const bool middle = proposal.fraction >= kEdgeBand && proposal.fraction <= 1.0 - kEdgeBand;
+            if (!middle || !roots[proposal.group].rows[proposal.row].takesEvents) return result;
+            result.kind = Target::Kind::dropEvent;
+            result.group = proposal.group;
+            result.row = proposal.row;
+            return result;
+        }
     }
     return result;
 }

@@ -21,9 +21,9 @@ struct CalendarOutlineRow {
     std::optional<QColor> tint;  // absent: the accent colour
     std::function<void()> toggle;
     std::function<std::vector<SidebarMenuEntry>()> menu;  // built at each right click
-    std::function<void(const QString&)> rename;          // the typed title, untrimmed
-    std::optional<QString> calendarID;                   // what a drag of the row carries
-    std::optional<QString> scope;                        // the section a dragged calendar may land in
+    std::function<void(const QString&)> rename;           // the typed title, untrimmed
+    std::optional<QString> calendarID;                    // what a drag of the row carries
+    std::optional<QString> scope;                         // the section a dragged calendar may land in
     std::function<bool(const QString& calendarID)> moveBefore;
     std::function<bool(const QString& calendarID)> moveToEnd;
     std::function<void(const QString& text)> dropEvent;  // plain text dropped onto the row

@@ -1,5 +1,6 @@
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineModel.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <QtCore/QMimeData>
 #include <algorithm>
@@ -28,8 +29,7 @@ CalendarOutlineModel::CalendarOutlineModel(QObject* parent) : QAbstractItemModel
 
 CalendarOutlineModel::~CalendarOutlineModel() = default;
 
-CalendarOutlineModel::Node* CalendarOutlineModel::take(NodeMap& previous,
-                                                       const QString& id) {
+CalendarOutlineModel::Node* CalendarOutlineModel::take(NodeMap& previous, const QString& id) {
     auto found = previous.find(id);
     if (found != previous.end() && found->second) return found->second.release();
     auto* node = new Node;
@@ -176,11 +176,13 @@ QModelIndex CalendarOutlineModel::indexForNode(const QString& nodeID) const {
     Node* node = found->second.get();
     if (node->isGroup) {
         const auto at = std::find(m_roots.begin(), m_roots.end(), node);
-        return at == m_roots.end() ? QModelIndex() : createIndex(static_cast<int>(at - m_roots.begin()), 0, node);
+        return at == m_roots.end() ? QModelIndex()
+                                   : createIndex(static_cast<int>(at - m_roots.begin()), 0, node);
     }
     const auto& siblings = node->parent->children;
     const auto at = std::find(siblings.begin(), siblings.end(), node);
-    return at == siblings.end() ? QModelIndex() : createIndex(static_cast<int>(at - siblings.begin()), 0, node);
+    return at == siblings.end() ? QModelIndex()
+                                : createIndex(static_cast<int>(at - siblings.begin()), 0, node);
 }
 
 const CalendarOutlineGroup* CalendarOutlineModel::group(const QModelIndex& index) const {
@@ -228,31 +230,40 @@ int CalendarOutlineModel::columnCount(const QModelIndex&) const {
     return 1;
 }
 
+QString CalendarOutlineModel::newCalendarText() {
+    return QCoreApplication::translate("CalendarOutline", "New Calendar");
+}
+
 QVariant CalendarOutlineModel::data(const QModelIndex& index, int role) const {
     const Node* node = nodeOf(index);
     if (!node) return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return node->isGroup ? QLocale().toUpper(node->group.title) : node->row.title;
-    case Qt::EditRole:
-        return node->isGroup ? node->group.title : node->row.title;
-    case Qt::ToolTipRole:
-        return {};
-    case Qt::AccessibleTextRole:
-        return node->isGroup ? node->group.title : node->row.title;
-    case Qt::CheckStateRole:
-        if (node->isGroup) return {};
-        return node->row.isOn ? Qt::Checked : Qt::Unchecked;
-    case NodeIDRole:
-        return node->id;
-    case IsGroupRole:
-        return node->isGroup;
-    case TintRole:
-        return !node->isGroup && node->row.tint ? QVariant(*node->row.tint) : QVariant();
-    case HasAddActionRole:
-        return node->isGroup && static_cast<bool>(node->group.addAction);
-    default:
-        return {};
+        case Qt::DisplayRole:
+            return node->isGroup ? QLocale().toUpper(node->group.title) : node->row.title;
+        case Qt::EditRole:
+            return node->isGroup ? node->group.title : node->row.title;
+        case Qt::ToolTipRole:
+            return {};
+        case Qt::AccessibleTextRole:
+            return node->isGroup ? node->group.title : node->row.title;
+        case Qt::AccessibleDescriptionRole:
+            // What the row's controls do: the check of a calendar row shows and
+            // hides it; a header's add button makes a calendar in its account.
+            if (node->isGroup) return node->group.addAction ? newCalendarText() : QVariant();
+            return QCoreApplication::translate("CalendarOutline", "Toggle visibility");
+        case Qt::CheckStateRole:
+            if (node->isGroup) return {};
+            return node->row.isOn ? Qt::Checked : Qt::Unchecked;
+        case NodeIDRole:
+            return node->id;
+        case IsGroupRole:
+            return node->isGroup;
+        case TintRole:
+            return !node->isGroup && node->row.tint ? QVariant(*node->row.tint) : QVariant();
+        case HasAddActionRole:
+            return node->isGroup && static_cast<bool>(node->group.addAction);
+        default:
+            return {};
     }
 }
 
@@ -291,7 +302,8 @@ QMimeData* CalendarOutlineModel::mimeData(const QModelIndexList& indexes) const 
     if (node->isGroup) {
         if (!node->group.accountID || !m_list.onMoveAccount) return nullptr;
         auto* mime = new QMimeData;
-        mime->setData(QString::fromLatin1(CalendarOutlineDrop::kAccountMimeType), node->group.accountID->toUtf8());
+        mime->setData(QString::fromLatin1(CalendarOutlineDrop::kAccountMimeType),
+                      node->group.accountID->toUtf8());
         return mime;
     }
     if (!node->row.calendarID || !node->row.scope) return nullptr;

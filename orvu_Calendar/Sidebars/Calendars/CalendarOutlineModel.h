@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QtCore/QAbstractItemModel>
-#include <unordered_map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineList.h"
@@ -41,7 +41,11 @@ public:
     QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
+    // Accessible text: the title; accessible description: "Toggle visibility"
+    // on a calendar row, "New Calendar" on a header with an add action.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The add button's tool tip and accessible description.
+    static QString newCalendarText();
     // Edit role: hands the typed text to the row's rename, unchanged.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

@@ -2,10 +2,12 @@
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QToolTip>
 
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineDelegate.h"
@@ -42,8 +44,10 @@ CalendarOutlineView::CalendarOutlineView(QWidget* parent) : QTreeView(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
-    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { reportExpansion(index, true); });
-    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { reportExpansion(index, false); });
+    connect(this, &QTreeView::expanded, this,
+            [this](const QModelIndex& index) { reportExpansion(index, true); });
+    connect(this, &QTreeView::collapsed, this,
+            [this](const QModelIndex& index) { reportExpansion(index, false); });
     // The rows shown decide the height asked for.
     for (const auto signal : {&QTreeView::expanded, &QTreeView::collapsed})
         connect(this, signal, this, [this] { updateGeometry(); });
@@ -135,6 +139,22 @@ bool CalendarOutlineView::isEditing(const QModelIndex& index) const {
     return state() == QAbstractItemView::EditingState && currentIndex() == index;
 }
 
+bool CalendarOutlineView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTreeView::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const auto* group = index.isValid() ? m_model->group(index) : nullptr;
+    if (group && group->addAction &&
+        CalendarOutlineDelegate::addButtonRect(visualRect(index)).contains(help->pos())) {
+        QToolTip::showText(help->globalPos(), CalendarOutlineModel::newCalendarText(), viewport(),
+                           CalendarOutlineDelegate::addButtonRect(visualRect(index)));
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
 void CalendarOutlineView::mousePressEvent(QMouseEvent* event) {
     m_didDrag = false;
     m_pressedHeader = QPersistentModelIndex();
@@ -143,7 +163,8 @@ void CalendarOutlineView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && index.isValid()) {
         const QRect rect = visualRect(index);
         if (const auto* group = m_model->group(index)) {
-            if (group->addAction && CalendarOutlineDelegate::addButtonRect(rect).contains(event->position().toPoint())) {
+            if (group->addAction &&
+                CalendarOutlineDelegate::addButtonRect(rect).contains(event->position().toPoint())) {
                 const auto add = group->addAction;
                 add();
                 event->accept();
@@ -220,10 +241,11 @@ QMenu* CalendarOutlineView::menuFor(const QModelIndex& index) {
     const auto* row = m_model->row(index);
     if (!row || !row->menu) return nullptr;
     const QString nodeID = index.data(CalendarOutlineModel::NodeIDRole).toString();
-    return buildSidebarMenu(row->menu(), this, [this, nodeID](const SidebarMenuEntry& entry) -> std::function<void()> {
-        if (entry.identifier != QLatin1String("rename")) return nullptr;
-        return [this, nodeID] { beginRename(nodeID); };
-    });
+    return buildSidebarMenu(row->menu(), this,
+                            [this, nodeID](const SidebarMenuEntry& entry) -> std::function<void()> {
+                                if (entry.identifier != QLatin1String("rename")) return nullptr;
+                                return [this, nodeID] { beginRename(nodeID); };
+                            });
 }
 
 void CalendarOutlineView::contextMenuEvent(QContextMenuEvent* event) {
@@ -262,7 +284,8 @@ Proposal CalendarOutlineView::proposalAt(const QPoint& position) const {
     return proposal;
 }
 
-Target CalendarOutlineView::dropTarget(const QMimeData& mime, bool fromOutline, const QPoint& position) const {
+Target CalendarOutlineView::dropTarget(const QMimeData& mime, bool fromOutline,
+                                       const QPoint& position) const {
     std::vector<Root> roots;
     roots.reserve(static_cast<std::size_t>(m_model->rowCount()));
     for (int g = 0; g < m_model->rowCount(); ++g) {
@@ -276,7 +299,8 @@ Target CalendarOutlineView::dropTarget(const QMimeData& mime, bool fromOutline, 
         roots.push_back(std::move(root));
     }
     Payload dragged = payload(mime, fromOutline);
-    if (dragged.kind == Payload::Kind::account && !m_model->list().onMoveAccount) dragged.kind = Payload::Kind::none;
+    if (dragged.kind == Payload::Kind::account && !m_model->list().onMoveAccount)
+        dragged.kind = Payload::Kind::none;
     return target(roots, dragged, proposalAt(position));
 }
 
@@ -287,24 +311,25 @@ bool CalendarOutlineView::performDrop(const QMimeData& mime, bool fromOutline, c
         return m_model->row(m_model->index(row, 0, m_model->index(group, 0)));
     };
     switch (found.kind) {
-    case Target::Kind::none:
-        return false;
-    case Target::Kind::moveAccount: {
-        const auto move = m_model->list().onMoveAccount;
-        if (move) move(dragged.account, found.beforeAccount);
-        return true;
-    }
-    case Target::Kind::moveCalendarBefore:
-    case Target::Kind::moveCalendarToEnd: {
-        const auto* row = rowAt(found.group, found.row);
-        const auto move = found.kind == Target::Kind::moveCalendarBefore ? row->moveBefore : row->moveToEnd;
-        return move && move(dragged.calendarID);
-    }
-    case Target::Kind::dropEvent: {
-        const auto drop = rowAt(found.group, found.row)->dropEvent;
-        if (drop) drop(dragged.text);
-        return true;
-    }
+        case Target::Kind::none:
+            return false;
+        case Target::Kind::moveAccount: {
+            const auto move = m_model->list().onMoveAccount;
+            if (move) move(dragged.account, found.beforeAccount);
+            return true;
+        }
+        case Target::Kind::moveCalendarBefore:
+        case Target::Kind::moveCalendarToEnd: {
+            const auto* row = rowAt(found.group, found.row);
+            const auto move =
+                found.kind == Target::Kind::moveCalendarBefore ? row->moveBefore : row->moveToEnd;
+            return move && move(dragged.calendarID);
+        }
+        case Target::Kind::dropEvent: {
+            const auto drop = rowAt(found.group, found.row)->dropEvent;
+            if (drop) drop(dragged.text);
+            return true;
+        }
     }
     return false;
 }
@@ -370,22 +395,25 @@ void CalendarOutlineView::showInsertionLine(const Target& target) {
 
 int CalendarOutlineView::insertionLineY() const {
     switch (m_line.kind) {
-    case Target::Kind::moveCalendarBefore:
-    case Target::Kind::moveCalendarToEnd: {
-        const QModelIndex header = m_model->index(m_line.group, 0);
-        const int rows = m_model->rowCount(header);
-        if (m_line.insertionRow < rows) return visualRect(m_model->index(m_line.insertionRow, 0, header)).top();
-        return visualRect(m_model->index(rows - 1, 0, header)).bottom() + 1;
-    }
-    case Target::Kind::moveAccount: {
-        if (m_line.insertionRoot < m_model->rowCount()) return visualRect(m_model->index(m_line.insertionRoot, 0)).top();
-        const QModelIndex last = m_model->index(m_model->rowCount() - 1, 0);
-        const int rows = m_model->rowCount(last);
-        const QModelIndex bottom = rows > 0 && isExpanded(last) ? m_model->index(rows - 1, 0, last) : last;
-        return visualRect(bottom).bottom() + 1;
-    }
-    default:
-        return -1;
+        case Target::Kind::moveCalendarBefore:
+        case Target::Kind::moveCalendarToEnd: {
+            const QModelIndex header = m_model->index(m_line.group, 0);
+            const int rows = m_model->rowCount(header);
+            if (m_line.insertionRow < rows)
+                return visualRect(m_model->index(m_line.insertionRow, 0, header)).top();
+            return visualRect(m_model->index(rows - 1, 0, header)).bottom() + 1;
+        }
+        case Target::Kind::moveAccount: {
+            if (m_line.insertionRoot < m_model->rowCount())
+                return visualRect(m_model->index(m_line.insertionRoot, 0)).top();
+            const QModelIndex last = m_model->index(m_model->rowCount() - 1, 0);
+            const int rows = m_model->rowCount(last);
+            const QModelIndex bottom =
+                rows > 0 && isExpanded(last) ? m_model->index(rows - 1, 0, last) : last;
+            return visualRect(bottom).bottom() + 1;
+        }
+        default:
+            return -1;
     }
 }
 
@@ -397,7 +425,8 @@ void CalendarOutlineView::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor accent = m_delegate->theme().palette.accent;
     painter.setPen(QPen(accent, 2));
-    const int left = m_line.kind == Target::Kind::moveAccount ? 6 : CalendarOutlineDelegate::kTitleLeading - 6;
+    const int left =
+        m_line.kind == Target::Kind::moveAccount ? 6 : CalendarOutlineDelegate::kTitleLeading - 6;
     painter.drawLine(QPointF(left, y), QPointF(viewport()->width() - 8, y));
     painter.setBrush(viewport()->palette().base());
     painter.drawEllipse(QPointF(left - 3, y), 3, 3);

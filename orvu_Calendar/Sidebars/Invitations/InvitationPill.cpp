@@ -69,7 +69,7 @@ void paintSymbol(QPainter& painter, InvitationPill::Kind kind, const QRectF& squ
 InvitationPill::InvitationPill(Kind kind, Shape shape, QWidget* parent)
     : QAbstractButton(parent), m_kind(kind), m_shape(shape) {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (shape == Shape::pill) {
         setText(title(kind));
@@ -160,7 +160,8 @@ void InvitationPill::paintEvent(QPaintEvent*) {
     const QRectF bounds = QRectF(rect());
     QColor fill = tint();
     fill.setAlphaF(kFillOpacity * (isDown() ? 1.8 : 1.0));
-    painter.setPen(Qt::NoPen);
+    // The keyboard focus rings the shape in its tint.
+    painter.setPen(hasFocus() ? QPen(tint(), 1.2) : QPen(Qt::NoPen));
     painter.setBrush(fill);
     if (m_shape == Shape::round) {
         painter.drawEllipse(bounds);

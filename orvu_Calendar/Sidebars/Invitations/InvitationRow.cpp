@@ -27,7 +27,9 @@ InvitationRow::InvitationRow(const InvitationDateText& dates, QWidget* parent)
     column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(4);
 
-    m_main = new QWidget(this);
+    auto* area = new AreaButton(this);
+    area->setObjectName(QStringLiteral("invitationMainArea"));
+    m_main = area;
     auto* main = new QHBoxLayout(m_main);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(kMainSpacing);
@@ -52,6 +54,13 @@ InvitationRow::InvitationRow(const InvitationDateText& dates, QWidget* parent)
     m_sender->setObjectName(QStringLiteral("invitationSender"));
     m_sender->setContentsMargins(kContentInset, 0, 0, 0);
     column->addWidget(m_sender);
+
+    connect(area, &AreaButton::clicked, this, [this] {
+        if (m_actions.onSelect) m_actions.onSelect();
+    });
+    connect(area, &AreaButton::doubleClicked, this, [this] {
+        if (m_actions.onShowDetails) m_actions.onShowDetails();
+    });
 }
 
 void InvitationRow::setContent(std::shared_ptr<Event> event, const QColor& color, const QStringList& accounts,
@@ -64,6 +73,10 @@ void InvitationRow::setContent(std::shared_ptr<Event> event, const QColor& color
     const QString day = m_dates.day(*m_event);
     const QString time = m_dates.time(*m_event);
     static_cast<PlainLabel*>(m_date)->setFullText(time.isEmpty() ? day : day + QStringLiteral("  ") + time);
+    m_main->setAccessibleName(
+        mainAreaName(m_event->title(), time.isEmpty() ? day : day + QStringLiteral(" ") + time));
+    // A row that reacts to no click is no button for the keyboard either.
+    m_main->setFocusPolicy(m_actions.onSelect || m_actions.onShowDetails ? Qt::TabFocus : Qt::NoFocus);
     m_video->setVisible(m_event->effectiveConferenceLink().has_value());
     const QString sender = senderLine(m_event->createdByLabel(accounts));
     static_cast<PlainLabel*>(m_sender)->setFullText(sender);
@@ -106,22 +119,6 @@ void InvitationRow::applyFonts() {
     m_video->setPixmap(
         symbolIcon(u"video.fill", video, kVideoGreen).pixmap(QSize(int(video) + 2, int(video) + 2)));
     if (m_pills) m_pills->setTheme(m_theme);
-}
-
-bool InvitationRow::inMainArea(const QPoint& point) const {
-    return m_main->geometry().contains(point);
-}
-
-void InvitationRow::mouseReleaseEvent(QMouseEvent* event) {
-    QWidget::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !inMainArea(event->position().toPoint())) return;
-    if (m_actions.onSelect) m_actions.onSelect();
-}
-
-void InvitationRow::mouseDoubleClickEvent(QMouseEvent* event) {
-    QWidget::mouseDoubleClickEvent(event);
-    if (event->button() != Qt::LeftButton || !inMainArea(event->position().toPoint())) return;
-    if (m_actions.onShowDetails) m_actions.onShowDetails();
 }
 
 }  // namespace orvu

@@ -7,6 +7,7 @@
 
 #include "OrvuUI/Theme/AppTheme.h"
 
+class QAbstractButton;
 class QLabel;
 
 namespace orvu {
@@ -19,8 +20,10 @@ class InvitationPillBar;
 // title (12 pt medium, one line), the day and, unless all-day, the time
 // (10 pt), a video symbol when the event has a meeting link, "From: " and
 // the sender when one is not the user, and the reply pills (with Ignore
-// when `onIgnore` is given; none at all without `onRespond`). A click on the
-// main area runs `onSelect`, a double click `onShowDetails` as well. Names
+// when `onIgnore` is given; none at all without `onRespond`). The main area
+// is a button named by the title, day and time: a click (or Space, or an
+// assistive tool's press) runs `onSelect`, a double click `onShowDetails`
+// as well. Names
 // and titles show as plain text. Main thread only.
 class InvitationRow : public QWidget {
     Q_OBJECT
@@ -46,22 +49,19 @@ public:
     QLabel* dateLabel() const { return m_date; }
     QLabel* senderLabel() const { return m_sender; }
     QColor barColor() const { return m_color; }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The button over the bar, title, date and video symbol.
+    QAbstractButton* mainArea() const { return m_main; }
 
 private:
     void rebuildPills();
     void applyFonts();
-    bool inMainArea(const QPoint& point) const;
 
     const InvitationDateText& m_dates;
     AppTheme m_theme = AppTheme::fallback();
     std::shared_ptr<Event> m_event;
     QColor m_color;
     Actions m_actions;
-    QWidget* m_main = nullptr;
+    QAbstractButton* m_main = nullptr;
     QWidget* m_bar = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_date = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
 namespace orvu::InvitationRowParts {
@@ -21,6 +22,25 @@ void ColorBar::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_color);
     painter.drawRoundedRect(QRectF(rect()), 2, 2);
+}
+
+AreaButton::AreaButton(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void AreaButton::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
+}
+
+void AreaButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    QAbstractButton::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && hitButton(event->position().toPoint())) Q_EMIT doubleClicked();
 }
 
 PlainLabel::PlainLabel(QWidget* parent) : QLabel(parent) {
@@ -60,6 +80,11 @@ void styleLabel(QLabel& label, const AppTheme& theme, double size, QFont::Weight
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, color);
     label.setPalette(palette);
+}
+
+QString mainAreaName(const QString& title, const QString& rest) {
+    const QString named = title.isEmpty() ? QCoreApplication::translate("Invitations", "(No title)") : title;
+    return rest.isEmpty() ? named : QCoreApplication::translate("Invitations", "%1, %2").arg(named, rest);
 }
 
 QString senderLine(const std::optional<QString>& sender) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGui/QColor>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
@@ -31,6 +32,25 @@ private:
     QColor m_color;
 };
 
+// The flat button that covers a row's clickable area: the widgets laid out
+// on it are its face and it draws no chrome, only a focus ring while it has
+// the keyboard focus. A click anywhere on it, Space, or an assistive tool's
+// press emits `clicked`; a double click also emits `doubleClicked` (its
+// clicks still emit `clicked`). It takes the focus by Tab; its accessible
+// name is what the row says (set by the row).
+class AreaButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit AreaButton(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
 // A one-line label that shows its text as plain text, elided at its width.
 class PlainLabel : public QLabel {
 public:
@@ -49,6 +69,9 @@ private:
 };
 
 void styleLabel(QLabel& label, const AppTheme& theme, double size, QFont::Weight weight, const QColor& color);
+// The accessible name of a row's button: its title, then what follows
+// ("Review, Tue 5 Mar 10:00"); "(No title)" for an empty title.
+QString mainAreaName(const QString& title, const QString& rest);
 // "From: " and the sender; empty when there is none.
 QString senderLine(const std::optional<QString>& sender);
 

@@ -1,7 +1,7 @@
 #include "orvu_Calendar/Sidebars/Invitations/RecurringInvitationRow.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
@@ -21,10 +21,10 @@ using namespace InvitationRowParts;
 
 namespace {
 
-// The day and time of one occurrence, as a flat button.
-class OccurrenceDate : public QWidget {
+// The day and time of one occurrence, as a flat button named by them.
+class OccurrenceDate : public AreaButton {
 public:
-    OccurrenceDate(const QString& day, const QString& time, QWidget* parent) : QWidget(parent) {
+    OccurrenceDate(const QString& day, const QString& time, QWidget* parent) : AreaButton(parent) {
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(1);
@@ -35,18 +35,11 @@ public:
         m_time->setFullText(time);
         m_time->setVisible(!time.isEmpty());
         column->addWidget(m_time);
-        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(time.isEmpty() ? day : day + QStringLiteral(" ") + time);
     }
     void setTheme(const AppTheme& theme) {
         styleLabel(*m_day, theme, 10, QFont::Normal, theme.palette.textPrimary);
         styleLabel(*m_time, theme, 10, QFont::Normal, theme.palette.textSecondary);
-    }
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-            onClick();
     }
 
 private:
@@ -63,8 +56,11 @@ RecurringInvitationRow::RecurringInvitationRow(const InvitationDateText& dates, 
     column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(4);
 
-    m_header = new QWidget(this);
-    m_header->setCursor(Qt::PointingHandCursor);
+    m_header = new AreaButton(this);
+    m_header->setObjectName(QStringLiteral("invitationSeriesHeader"));
+    // Checked while expanded, so an assistive tool reads the state.
+    m_header->setCheckable(true);
+    connect(m_header, &AreaButton::clicked, this, [this] { toggleExpanded(); });
     auto* header = new QHBoxLayout(m_header);
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(kMainSpacing);
@@ -120,6 +116,10 @@ void RecurringInvitationRow::setContent(std::vector<std::shared_ptr<Event>> inst
     m_count->setText(QLocale().toString(static_cast<qlonglong>(m_instances.size())));
     InvitationItem item{InvitationItem::Kind::recurring, m_instances};
     static_cast<PlainLabel*>(m_span)->setFullText(m_dates.span(item.byStart()));
+    m_header->setAccessibleName(
+        mainAreaName(first.title(), QCoreApplication::translate("Invitations", "%n occurrences, %1", nullptr,
+                                                                static_cast<int>(m_instances.size()))
+                                        .arg(m_dates.span(item.byStart()))));
     const QString sender = senderLine(first.createdByLabel(accounts));
     static_cast<PlainLabel*>(m_sender)->setFullText(sender);
     m_sender->setVisible(!sender.isEmpty());
@@ -167,9 +167,9 @@ void RecurringInvitationRow::rebuildOccurrences() {
         row->setSpacing(6);
         auto* date = new OccurrenceDate(m_dates.day(*occurrence), m_dates.time(*occurrence), line);
         date->setObjectName(QStringLiteral("invitationOccurrenceDate"));
-        date->onClick = [this, occurrence] {
+        connect(date, &AreaButton::clicked, this, [this, occurrence] {
             if (m_actions.onEventSelect) m_actions.onEventSelect(occurrence);
-        };
+        });
         date->setTheme(m_theme);
         row->addWidget(date, 1);
         std::vector<InvitationPill::Kind> kinds{InvitationPill::Kind::accept, InvitationPill::Kind::maybe,
@@ -202,6 +202,7 @@ QList<QWidget*> RecurringInvitationRow::occurrenceRows() const {
 void RecurringInvitationRow::setExpanded(bool expanded) {
     if (m_expanded == expanded) return;
     m_expanded = expanded;
+    m_header->setChecked(expanded);
     m_occurrences->setVisible(expanded);
     rebuildOccurrences();
     applyFonts();
@@ -233,12 +234,6 @@ void RecurringInvitationRow::applyFonts() {
     QPalette palette = m_occurrences->palette();
     palette.setColor(QPalette::WindowText, m_theme.palette.border);
     m_occurrences->setPalette(palette);
-}
-
-void RecurringInvitationRow::mouseReleaseEvent(QMouseEvent* event) {
-    QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && m_header->geometry().contains(event->position().toPoint()))
-        toggleExpanded();
 }
 
 }  // namespace orvu

@@ -9,6 +9,7 @@
 
 #include "OrvuUI/Theme/AppTheme.h"
 
+class QAbstractButton;
 class QLabel;
 class QVBoxLayout;
 
@@ -18,13 +19,14 @@ class Event;
 class InvitationDateText;
 class InvitationPillBar;
 
-// The row of a recurring series' pending occurrences. The header (a click
-// on it expands or collapses): the bar in the first occurrence's calendar
+// The row of a recurring series' pending occurrences. The header (a button,
+// checked while expanded: a click, Space or an assistive tool's press
+// expands or collapses): the bar in the first occurrence's calendar
 // colour (blue when the map has none), its title with the count badge, the
 // span of the starts ("Dec 29 – Jan 5") and a chevron; the sender line; the
 // series pills (Accept, Maybe, Decline, and Ignore when `onIgnoreAll` is
 // given), which answer the whole series. Expanded, one line per occurrence
-// by start: its day and time (a click selects it) and round buttons that
+// by start: its day and time (a button that selects it) and round buttons that
 // answer or ignore that occurrence alone. The first occurrence, as given,
 // stands for the series; the span and the list use start order. The
 // expansion lasts as long as the row. Main thread only.
@@ -54,11 +56,10 @@ public:
     QLabel* spanLabel() const { return m_span; }
     QLabel* countLabel() const { return m_count; }
     QColor barColor() const { return m_color; }
+    // The button over the bar, title, count, span and chevron.
+    QAbstractButton* header() const { return m_header; }
     // The occurrence lines while expanded, by start.
     QList<QWidget*> occurrenceRows() const;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void rebuildOccurrences();
@@ -70,7 +71,7 @@ private:
     QColor m_color;
     Actions m_actions;
     bool m_expanded = false;
-    QWidget* m_header = nullptr;
+    QAbstractButton* m_header = nullptr;
     QWidget* m_bar = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_count = nullptr;

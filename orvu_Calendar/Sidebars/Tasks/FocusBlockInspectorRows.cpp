@@ -406,6 +406,12 @@ TaskFocusSection* installTaskFocusSection(TaskInspectorView& inspector,
         model->setTask(task, watched->isLive() ? watched->placement() : std::nullopt, watched->isLive());
     };
     follow();
+    // The controller's blocks are the section's, so the time rows show the task's next one.
+    const auto share = [model, watched] {
+        if (watched) watched->setFocusBlocks(model->blocks());
+    };
+    share();
+    QObject::connect(model, &TaskFocusSectionModel::changed, section, share);
     QObject::connect(controller, &TaskInspectorController::scheduleChanged, section, follow);
     QObject::connect(controller, &TaskInspectorController::fieldsChanged, section, follow);
     QObject::connect(controller, &TaskInspectorController::statusChanged, section, follow);

@@ -3,7 +3,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUuid>
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -29,6 +28,7 @@
 #include "OrvuSync/TaskScheduleStore.h"
 #include "OrvuSync/TaskStore.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
+#include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 #include "orvu_Calendar/Shared/SidebarTints.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidgetModel.h"
@@ -40,8 +40,6 @@ namespace {
 QString tasksText(const char* text) {
     return QCoreApplication::translate("Tasks", text);
 }
-
-const int kLengthChoices[] = {15, 30, 45, 60, 120};
 
 QString rgba(const QColor& color) {
     return QStringLiteral("rgba(%1,%2,%3,%4)")
@@ -142,9 +140,9 @@ TaskAddRow::TaskAddRow(Dependencies dependencies, const AppTheme& theme, QWidget
                                                          : TimeDisplayMode::system));
     m_timeField->setAccessibleName(tasksText("Time"));
     timeLine->addWidget(m_timeField);
-    m_length = new QComboBox(m_timeRow);
+    m_length = new InspectorLengthPopup(static_cast<int>(m_minutes), m_timeRow);
     m_length->setObjectName(QStringLiteral("taskSlotLength"));
-    m_length->setAccessibleName(tasksText("Length"));
+    m_length->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     timeLine->addWidget(m_length);
     timeLine->addStretch(1);
     column->addWidget(m_timeRow);
@@ -154,8 +152,8 @@ TaskAddRow::TaskAddRow(Dependencies dependencies, const AppTheme& theme, QWidget
         if (const auto start = m_dependencies.calendar.dateBySettingHour(time.hour(), time.minute(), 0, day))
             m_time = *start;
     });
-    connect(m_length, &QComboBox::activated, this,
-            [this](int index) { m_minutes = m_length->itemData(index).toLongLong(); });
+    connect(m_length, &InspectorLengthPopup::minutesChosen, this,
+            [this](int minutes) { m_minutes = minutes; });
 
     connect(m_field, &QLineEdit::textEdited, this, [this] {
         m_showsFailure = false;
@@ -194,6 +192,7 @@ void TaskAddRow::setTheme(const AppTheme& theme) {
     QPalette failurePalette = m_failure->palette();
     failurePalette.setColor(QPalette::WindowText, theme.palette.danger);
     m_failure->setPalette(failurePalette);
+    m_length->setTheme(theme);
     refresh();
 }
 
@@ -291,15 +290,15 @@ namespace {
 // Throws when the store refuses it.
 void storeCreated(const GoogleTask& created, const TaskAddRow::Submission& submission, ModelContext& context,
                   const TaskAddRow::Dependencies& dependencies) {
-    auto item = std::make_shared<TaskItem>(created.id, submission.listGoogleID, submission.accountEmail, QString(),
-                                           std::nullopt, QString::fromLatin1(TaskItem::kStatusNeedsAction),
-                                           std::nullopt, std::nullopt, false, false, std::nullopt, std::nullopt,
-                                           std::nullopt, std::nullopt);
+    auto item = std::make_shared<TaskItem>(
+        created.id, submission.listGoogleID, submission.accountEmail, QString(), std::nullopt,
+        QString::fromLatin1(TaskItem::kStatusNeedsAction), std::nullopt, std::nullopt, false, false,
+        std::nullopt, std::nullopt, std::nullopt, std::nullopt);
     context.insert(item);
     applyGoogleTask(created, *item);
     if (submission.schedule) {
-        TaskScheduleStore::setSchedule(*item, submission.schedule->first, submission.schedule->second, context,
-                                       dependencies.clock ? dependencies.clock->now() : Date());
+        TaskScheduleStore::setSchedule(*item, submission.schedule->first, submission.schedule->second,
+                                       context, dependencies.clock ? dependencies.clock->now() : Date());
     } else {
         try {
             context.save();
@@ -311,7 +310,8 @@ void storeCreated(const GoogleTask& created, const TaskAddRow::Submission& submi
     NotificationCenter& center =
         dependencies.notifications ? *dependencies.notifications : NotificationCenter::defaultCenter();
     center.post(QString::fromLatin1(TaskChipActions::kTasksDidChangeNotification));
-    if (submission.schedule && dependencies.showTaskTimeExplainerOnce) dependencies.showTaskTimeExplainerOnce();
+    if (submission.schedule && dependencies.showTaskTimeExplainerOnce)
+        dependencies.showTaskTimeExplainerOnce();
 }
 
 // The task as Google would hand it back, for the demo store.
@@ -401,21 +401,7 @@ void TaskAddRow::refresh() {
         const QSignalBlocker blocker(m_timeField);
         m_timeField->setTime(QTime(parts.hour.value_or(0), parts.minute.value_or(0)));
     }
-    {
-        const QSignalBlocker blocker(m_length);
-        m_length->clear();
-        bool listed = false;
-        for (const int minutes : kLengthChoices) listed = listed || minutes == m_minutes;
-        for (const int minutes : kLengthChoices) {
-            if (!listed && m_minutes < minutes) {
-                m_length->addItem(tasksText("%1 min").arg(m_minutes), QVariant::fromValue(m_minutes));
-                listed = true;
-            }
-            m_length->addItem(tasksText("%1 min").arg(minutes), QVariant::fromValue<qint64>(minutes));
-        }
-        if (!listed) m_length->addItem(tasksText("%1 min").arg(m_minutes), QVariant::fromValue(m_minutes));
-        m_length->setCurrentIndex(m_length->findData(QVariant::fromValue(m_minutes)));
-    }
+    m_length->setMinutes(static_cast<int>(m_minutes));
     m_progress->setVisible(m_adding > 0);
     m_failure->setVisible(m_showsFailure);
 }

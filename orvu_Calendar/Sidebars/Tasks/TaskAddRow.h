@@ -11,7 +11,6 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuUI/Theme/AppTheme.h"
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +19,7 @@ class QTimeEdit;
 namespace orvu {
 
 class Clock;
+class InspectorLengthPopup;
 class GoogleTasksService;
 class ModelContext;
 class NotificationCenter;
@@ -93,7 +93,7 @@ public:
     QPushButton* timeChip() const { return m_timeChip; }
     QWidget* timeRow() const { return m_timeRow; }
     QTimeEdit* timeField() const { return m_timeField; }
-    QComboBox* lengthMenu() const { return m_length; }
+    InspectorLengthPopup* lengthMenu() const { return m_length; }
 
     // The chip actions and Return.
     void selectDue(std::optional<Date> day);
@@ -134,7 +134,7 @@ private:
     QPushButton* m_timeChip = nullptr;
     QWidget* m_timeRow = nullptr;
     QTimeEdit* m_timeField = nullptr;
-    QComboBox* m_length = nullptr;
+    InspectorLengthPopup* m_length = nullptr;
 };
 
 }  // namespace orvu

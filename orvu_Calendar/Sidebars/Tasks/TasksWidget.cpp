@@ -10,7 +10,6 @@
 
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuCore/Preferences/TimeDisplayMode.h"
-#include "OrvuCore/Store/TaskDueLabel.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuSync/CalendarRepository.h"
@@ -224,8 +223,7 @@ TasksWidget::Layout TasksWidget::layoutFor(double height, const AppTypography& t
     return Layout::summary;
 }
 
-QString TasksWidget::summaryText(const std::vector<TaskSection<TasksWidgetModel::TaskRow>>& sections,
-                                 Date now, const GregorianCalendar& calendar) {
+QString TasksWidget::summaryText(const std::vector<TaskSection<TasksWidgetModel::TaskRow>>& sections) {
     const int dueToday = openCount(sections, TaskGroup::today);
     const int toCatchUp = openCount(sections, TaskGroup::catchUp);
     const QString due = QCoreApplication::translate("Tasks", "%n due today", nullptr, dueToday);
@@ -233,14 +231,6 @@ QString TasksWidget::summaryText(const std::vector<TaskSection<TasksWidgetModel:
     if (dueToday > 0 && toCatchUp > 0) return tasksText("%1 · %2").arg(due, behind);
     if (dueToday > 0) return due;
     if (toCatchUp > 0) return behind;
-    for (const auto& section : sections) {
-        if (section.group != TaskGroup::tomorrow && section.group != TaskGroup::later) continue;
-        for (const auto& row : section.rows)
-            if (!row.isCompleted && row.due)
-                return tasksText("Next: %1 · %2").arg(row.title, TaskDueLabel::text(*row.due, now, calendar));
-    }
-    if (const int undated = openCount(sections, TaskGroup::noDate); undated > 0)
-        return QCoreApplication::translate("Tasks", "%n tasks without a date", nullptr, undated);
     return tasksText("Nothing due");
 }
 
@@ -399,8 +389,7 @@ void TasksWidget::rebuildShown() {
         case Layout::summary:
             break;
     }
-    m_summary->setText(m_reads.failed() ? readFailedText()
-                                        : summaryText(sections, m_model.now(), m_dependencies.calendar));
+    m_summary->setText(m_reads.failed() ? readFailedText() : summaryText(sections));
     showReadState();
 }
 

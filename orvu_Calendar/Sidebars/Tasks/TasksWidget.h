@@ -113,12 +113,11 @@ public:
 
     // The layout for an available height at a text size. Pure.
     static Layout layoutFor(double height, const AppTypography& typography);
-    // The one-line summary of the open tasks in `sections`: "2 due today ·
-    // 4 to catch up", "2 due today" or "4 to catch up"; else the next dated
-    // task, "Next: <title> · <day>" (the day as a due label writes it); else the
-    // count of open undated tasks; "Nothing due" only when no task is open.
-    static QString summaryText(const std::vector<TaskSection<TasksWidgetModel::TaskRow>>& sections, Date now,
-                               const GregorianCalendar& calendar);
+    // The one-line summary of the open tasks due today and overdue in
+    // `sections`: "2 due today · 4 to catch up", "2 due today" or "4 to catch
+    // up"; "Nothing due" when neither has an open task, whatever is open for
+    // later days or undated.
+    static QString summaryText(const std::vector<TaskSection<TasksWidgetModel::TaskRow>>& sections);
     // The notice shown while the last reload could not read the store.
     static QString readFailedText();
 

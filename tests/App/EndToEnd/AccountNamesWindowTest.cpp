@@ -22,11 +22,16 @@
 #include "orvu_Calendar/Demo/DemoMode.h"
 #include "orvu_Calendar/Grids/FocusPlanForm.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
+#include "orvu_Calendar/Grids/MonthGridController.h"
+#include "orvu_Calendar/Grids/MonthWeekRowView.h"
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 #include "orvu_Calendar/Inspector/Shell/EventInspectorView.h"
+#include "orvu_Calendar/MainWindow/ContinuousMonthGrid.h"
+#include "orvu_Calendar/MainWindow/DayView.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
+#include "orvu_Calendar/MainWindow/MonthView.h"
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
@@ -149,6 +154,65 @@ TEST_P(AccountNamesWindow, AnEventsMenuAndItsCardHeadTheirCalendarsByTheAccounts
     EXPECT_EQ(cardHeadings, headings) << "the card's More menu heads its calendars as the event's menu does";
     card->closeAs(PopoverCloseReason::program);
     settle();
+}
+
+// The day page's grid and the month's rows host the same menu, headed alike.
+TEST_P(AccountNamesWindow, TheDayAndMonthPagesEventMenusHeadTheirCalendarsByTheAccountsNames) {
+    const QString id = shown.eventID();
+    for (const CalendarViewMode mode : {CalendarViewMode::day, CalendarViewMode::month}) {
+        SCOPED_TRACE(mode == CalendarViewMode::day ? "day" : "month");
+        shown.window().model().setViewMode(mode);
+        settle();
+        std::unique_ptr<QMenu> menu;
+        if (mode == CalendarViewMode::day) {
+            WeekTimedGridView* grid = shown.window().contentHost()->dayView()->timedGrid();
+            std::optional<QPoint> at;
+            ASSERT_TRUE(test::spinUntil([&] {
+                for (const GridElement& element : grid->scene().elements)
+                    if (element.kind == GridElementKind::timedTile && element.id == id)
+                        at = element.frame.center().toPoint();
+                return at.has_value();
+            })) << "the day page never showed the event";
+            QContextMenuEvent request(QContextMenuEvent::Mouse, *at, grid->mapToGlobal(*at));
+            QApplication::sendEvent(grid, &request);
+            QApplication::processEvents();
+            auto* shownMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(shownMenu, nullptr) << "no menu on the day page";
+            QSet<QString> headings;
+            collectHeadings(*shownMenu, headings);
+            shownMenu->close();
+            EXPECT_FALSE(headings.isEmpty());
+            EXPECT_TRUE(allNames().contains(headings))
+                << QStringList(headings.begin(), headings.end()).join(u',').toStdString();
+            continue;
+        }
+        auto* month = qobject_cast<MonthView*>(shown.window().contentHost()->page());
+        ASSERT_NE(month, nullptr);
+        // The event, or (where the demo's full day folds it into "+N more")
+        // another the month shows of a calendar the user writes.
+        QStringList wanted{id};
+        for (const auto& calendar : writableCalendars())
+            for (const auto& event : shown.context().fetch<Event>())
+                if (event->calendarID() == calendar->googleID()) wanted.append(event->id());
+        MonthWeekRowView* row = nullptr;
+        QString shownID;
+        ASSERT_TRUE(test::spinUntil([&] {
+            for (const QString& candidate : wanted)
+                for (MonthWeekRowView* view : month->grid()->rows())
+                    if (!row && view->target(candidate)) {
+                        row = view;
+                        shownID = candidate;
+                    }
+            return row != nullptr;
+        })) << "the month shows none of the events";
+        menu.reset(month->controller().menu(row->target(shownID), *row));
+        ASSERT_NE(menu, nullptr) << "no menu on the month";
+        QSet<QString> headings;
+        collectHeadings(*menu, headings);
+        EXPECT_FALSE(headings.isEmpty());
+        EXPECT_TRUE(allNames().contains(headings))
+            << QStringList(headings.begin(), headings.end()).join(u',').toStdString();
+    }
 }
 
 TEST_P(AccountNamesWindow, TheInspectorsCalendarMenuHeadsItsAccountsByTheirNames) {

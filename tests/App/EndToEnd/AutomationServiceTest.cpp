@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
@@ -18,6 +19,7 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuCore/WidgetContract/WidgetCalendarPayload.h"
+#include "OrvuCore/WidgetContract/WidgetPayload.h"
 #include "OrvuCore/WidgetContract/WidgetSnapshotWriter.h"
 #include "OrvuDesktop/Bus/BusInterfaceTables.h"
 #include "OrvuDesktop/Bus/HostileBusCalls.h"
@@ -34,6 +36,7 @@
 #include "Support/WaitLimits.h"
 #include "orvu_Calendar/App/AutomationService.h"
 #include "orvu_Calendar/Automation/Catalogue/AutomationCatalogue.h"
+#include "orvu_Calendar/Notifications/NotificationService.h"
 
 namespace orvu::test {
 namespace {
@@ -418,6 +421,138 @@ TEST_F(AutomationActionsTest, EachDesktopActionShowsItsAnswerAsOneNotification) 
     EXPECT_TRUE(google.server().requests().empty());
 }
 
+// The today answer is the card with its buttons, as the desktop shows it:
+// the hero card's button (join the meeting under way, start the focus block
+// about to begin) and "Open in Orvu"; each button and a click on the body
+// opens the app's own link through the notifications' responses. Without
+// an exported day the click still opens Orvu.
+TEST_F(AutomationActionsTest, TheTodayAnswerCarriesTheCardsButtonsAndEachOpensItsLink) {
+    QList<QUrl> routed;
+    NotificationService::Environment responses;
+    responses.center = notificationCentre.get();
+    responses.clock = clock;
+    responses.defaults = m_defaults;
+    responses.notifications = &center;
+    responses.openAppLink = [&](const QUrl& url) { routed.append(url); };
+    NotificationService service(std::move(responses));
+    service.configure();
+
+    const QUrl meeting(QStringLiteral("https://meet.google.com/abc-defg-hij"));
+    const Date now = clock->now();
+    const auto event = [&](const char* id, double fromNow, std::optional<QString> link,
+                           std::optional<QString> kind) {
+        WidgetEvent shown;
+        shown.id = QString::fromLatin1(id);
+        shown.title = QString::fromLatin1(id);
+        shown.startDate = now.addingSeconds(fromNow);
+        shown.endDate = shown.startDate.addingSeconds(1800);
+        shown.calendarID = QStringLiteral("primary");
+        shown.calendarColorHex = QStringLiteral("#4285F4");
+        shown.calendarName = QStringLiteral("Me");
+        shown.hasConference = link.has_value();
+        shown.conferenceLink = std::move(link);
+        shown.accountEmail = QStringLiteral("a@x");
+        shown.kind = std::move(kind);
+        return shown;
+    };
+    const QString scheme = QStringLiteral("orvu");
+    const QString open = QStringLiteral("TODAY_OPEN");
+    struct Row {
+        const char* name;
+        std::optional<std::vector<WidgetEvent>> events;  // none: no events file
+        QString button;                                  // the card's; empty: none
+        QUrl link;                                       // what the card's button opens
+    };
+    const QList<Row> rows{
+        {"a meeting under way", std::vector{event("Sync", -600, meeting.toString(), std::nullopt)},
+         QStringLiteral("TODAY_JOIN"), OrvuDeepLink::conferenceURL(scheme, meeting, QString())},
+        {"a focus block in five minutes",
+         std::vector{event("Deep work", 300, std::nullopt, QStringLiteral("focus"))},
+         QStringLiteral("TODAY_START_FOCUS"), OrvuDeepLink::focusStartURL(scheme)},
+        {"an event without a link",
+         std::vector{event("Lunch", -600, std::nullopt, std::nullopt)},
+         QString(),
+         {}},
+        {"no exported day", std::nullopt, QString(), {}},
+    };
+    const QUrl today = OrvuDeepLink::todayURL(scheme);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(QDir(snapshots.path()).filePath(QStringLiteral("widget-events.json")));
+        if (row.events) {
+            ASSERT_TRUE(writeSnapshot(snapshots.path(), WidgetPayload{*row.events, now}));
+        }
+        // Each button, then the body, of a fresh answer each time.
+        QStringList keys{QStringLiteral("default")};
+        if (row.events) keys.prepend(open);
+        if (!row.button.isEmpty()) keys.prepend(row.button);
+        for (const QString& key : keys) {
+            SCOPED_TRACE(key.toStdString());
+            const auto shown = notificationServer.notifications().size();
+            routed.clear();
+            ASSERT_TRUE(run(automation->runDesktopAction(QStringLiteral("today"))));
+            ASSERT_TRUE(spinUntil([&] {
+                clock->advance(std::chrono::seconds(1));
+                return notificationServer.notifications().size() > shown;
+            }));
+            const auto& notification = notificationServer.notifications().last();
+            QStringList offered;  // the keys of the (key, label) pairs
+            for (qsizetype i = 0; i + 1 < notification.actions.size(); i += 2)
+                offered.append(notification.actions.at(i));
+            QStringList expected{QStringLiteral("default")};
+            if (!row.button.isEmpty()) expected.append(row.button);
+            if (row.events) expected.append(open);
+            EXPECT_EQ(offered, expected) << notification.actions.join(u',').toStdString();
+            notificationServer.invokeAction(notification.id, key);
+            ASSERT_TRUE(spinUntil([&] { return !routed.isEmpty(); })) << "the response opened nothing";
+            EXPECT_EQ(routed, QList<QUrl>{key == row.button ? row.link : today});
+        }
+    }
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// The launcher's Today's Events runs `orvu-cli today --notify`: with Orvu
+// running, the cli hands the action over and Orvu shows the one answer,
+// with the card's buttons that it answers after the cli has ended.
+TEST_F(AutomationActionsTest, TheCommandLinesTodayNotificationIsShownByTheRunningOrvuWithItsButtons) {
+    SingleInstance instance(bus::kServiceName, server);
+    ASSERT_EQ(instance.start({}), SingleInstance::Role::Primary);
+    automation->attach(instance);
+    WidgetEvent sync;
+    sync.id = QStringLiteral("sync");
+    sync.title = QStringLiteral("Sync");
+    sync.startDate = clock->now().addingSeconds(-600);
+    sync.endDate = clock->now().addingSeconds(4 * 3600);
+    sync.calendarID = QStringLiteral("primary");
+    sync.calendarColorHex = QStringLiteral("#4285F4");
+    sync.calendarName = QStringLiteral("Me");
+    sync.accountEmail = QStringLiteral("a@x");
+    sync.hasConference = true;
+    sync.conferenceLink = QStringLiteral("https://meet.google.com/abc-defg-hij");
+    ASSERT_TRUE(writeSnapshot(snapshots.path(), WidgetPayload{{sync}, clock->now()}));
+
+    const auto shown = notificationServer.notifications().size();
+    // Run on a clock that stands still: the card is the one of this moment.
+    QProcess cli;
+    cli.setProcessEnvironment(bus.environment());
+    test::endWithThisProgram(cli);
+    cli.start(QStringLiteral(ORVU_CLI_PATH), {QStringLiteral("today"), QStringLiteral("--notify")});
+    ASSERT_TRUE(cli.waitForStarted(test::scaledMs(10000)));
+    cli.closeWriteChannel();
+    ASSERT_TRUE(spinUntil([&] { return cli.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    ASSERT_TRUE(spinUntil([&] {
+        clock->advance(std::chrono::seconds(1));
+        return notificationServer.notifications().size() > shown;
+    }));
+    ASSERT_EQ(notificationServer.notifications().size(), shown + 1) << "the answer was shown twice";
+    const auto& notification = notificationServer.notifications().last();
+    EXPECT_TRUE(notification.actions.contains(QStringLiteral("TODAY_JOIN")))
+        << notification.actions.join(u',').toStdString();
+    EXPECT_TRUE(notification.actions.contains(QStringLiteral("TODAY_OPEN")))
+        << notification.actions.join(u',').toStdString();
+}
+
 // The window offers no Delete for an event on a calendar the user can only
 // read (nor for one whose calendar is gone): no automation deletes it either,
 // and each says so before anything changes, the assistant before it asks.
@@ -660,9 +795,9 @@ TEST_F(AutomationServiceTest, ABlankTitleIsRefusedByEveryOperationThatTakesOne) 
 // the first part of the account's address here, as the window's quick add
 // does (OwnNameSentenceWindow).
 TEST_F(AutomationServiceTest, TheSentenceCommandNamesTheUsersSideByTheirFirstName) {
-    const CliRunResult added = runCli({QStringLiteral("parse-sentence"),
-                                       QStringLiteral("Coffee with Anna on Monday at 10"),
-                                       QStringLiteral("--add-immediately")});
+    const CliRunResult added =
+        runCli({QStringLiteral("parse-sentence"), QStringLiteral("Coffee with Anna on Monday at 10"),
+                QStringLiteral("--add-immediately")});
     ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
     settleWrites();
     const auto inserts = google.server().requests("POST", "/calendar/v3/calendars/primary/events");

@@ -3,6 +3,7 @@
 // pills, "Show more", answers, ignores and the detail card.
 #include <gtest/gtest.h>
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -266,7 +267,7 @@ TEST_F(InvitationsPaneTest, AnsweringOneOccurrenceAnswersOnlyItAndTheOthersStill
     makePane();
     auto* row = qobject_cast<RecurringInvitationRow*>(pane->rowFor("recurring_weekly"));
     ASSERT_NE(row, nullptr);
-    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(40, 12));  // the header expands it
+    QTest::mouseClick(row->header(), Qt::LeftButton);  // the header expands it
     ASSERT_TRUE(row->isExpanded());
     QWidget* second = row->occurrenceRows().at(1);
     auto* decline = second->findChildren<InvitationPill*>().at(2);
@@ -305,7 +306,7 @@ TEST_F(InvitationsPaneTest, IgnoringOneOccurrenceMovesTheSeriesAndUnignoreBrings
     ASSERT_NE(ignored, nullptr);
     EXPECT_EQ(ignored->event()->id(), "weekly_2");
     EXPECT_EQ(ignored->pills(), nullptr);
-    QTest::mouseDClick(ignored, Qt::LeftButton, {}, QPoint(30, 12));
+    QTest::mouseDClick(ignored->mainArea(), Qt::LeftButton);
     EXPECT_TRUE(cardEvents.isEmpty());
     EXPECT_TRUE(selected.isEmpty());
 
@@ -320,16 +321,56 @@ TEST_F(InvitationsPaneTest, IgnoringOneOccurrenceMovesTheSeriesAndUnignoreBrings
     EXPECT_NE(qobject_cast<RecurringInvitationRow*>(pane->rowFor("recurring_weekly")), nullptr);
 }
 
+TEST_F(InvitationsPaneTest, TheRowsClickTargetsAreButtonsThatTheKeyboardAndAssistiveToolsPress) {
+    seeds().invitation("lunch", work, inDays(1), Seeds::awaiting({kMe}));
+    context().save();
+    addSeries("weekly", 2, 2);
+    makePane();
+    auto press = [](QWidget* widget) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget);
+        EXPECT_EQ(button ? button->role() : QAccessible::NoRole, QAccessible::Button);
+        if (button && button->actionInterface())
+            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return button ? button->text(QAccessible::Name) : QString();
+    };
+
+    auto* single = qobject_cast<InvitationRow*>(pane->rowFor("lunch"));
+    ASSERT_NE(single, nullptr);
+    EXPECT_TRUE(press(single->mainArea()).startsWith(QStringLiteral("Review, "))) << "named by its title";
+    // An assistive tool's press clicks the button as the user would see it pressed.
+    EXPECT_TRUE(spinUntil([&] { return !selected.isEmpty(); }));
+    EXPECT_EQ(selected, QStringList{"lunch"});
+
+    auto* series = qobject_cast<RecurringInvitationRow*>(pane->rowFor("recurring_weekly"));
+    ASSERT_NE(series, nullptr);
+    pane->activateWindow();
+    series->header()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(series->header(), Qt::Key_Space);
+    ASSERT_TRUE(series->isExpanded()) << "Space on the header expands the series";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(series->header())->state().checked);
+    QTest::keyClick(series->header(), Qt::Key_Tab);
+    auto* reached = qobject_cast<InvitationPill*>(pane->focusWidget());
+    ASSERT_NE(reached, nullptr) << "Tab goes on to the series' pills";
+    EXPECT_EQ(reached->kind(), InvitationPill::Kind::accept);
+
+    auto* date = series->occurrenceRows().at(1)->findChild<QAbstractButton*>(
+        QStringLiteral("invitationOccurrenceDate"));
+    ASSERT_NE(date, nullptr);
+    press(date);
+    EXPECT_TRUE(spinUntil([&] { return selected.size() > 1; }));
+    EXPECT_EQ(selected, (QStringList{"lunch", "weekly_1"}));
+}
+
 TEST_F(InvitationsPaneTest, AClickSelectsADoubleClickShowsTheDetailCardWhoseEditOnlyClosesIt) {
     seeds().invitation("lunch", work, inDays(1), Seeds::awaiting({kMe}));
     context().save();
     makePane();
-    QWidget* row = pane->rowFor("lunch");
+    auto* row = qobject_cast<InvitationRow*>(pane->rowFor("lunch"));
     ASSERT_NE(row, nullptr);
-    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(30, 12));
+    QTest::mouseClick(row->mainArea(), Qt::LeftButton);
     EXPECT_EQ(selected, QStringList{"lunch"});
     EXPECT_TRUE(cardEvents.isEmpty());
-    QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(30, 12));
+    QTest::mouseDClick(row->mainArea(), Qt::LeftButton);
     EXPECT_EQ(cardEvents, QStringList{"lunch"});
     ASSERT_NE(pane->detailHost(), nullptr);
     EXPECT_TRUE(pane->detailHost()->isOpen());

@@ -13,6 +13,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <string_view>
 
 #include "App/AppComposition.h"
@@ -31,7 +32,9 @@
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarActionItem.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarMenu.h"
+#include "orvu_Calendar/MenuBar/Panel/MenuBarPanelWindow.h"
 #include "orvu_Calendar/MenuBar/Panel/MenuBarRowView.h"
+#include "orvu_Calendar/MenuBar/QuickAdd/MenuBarQuickAddView.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/Settings/DataMaintenance/LauncherSyncController.h"
 #include "orvu_Calendar/Settings/SettingsPanes.h"
@@ -93,6 +96,17 @@ protected:
         settings = std::make_unique<SettingsScene>(test::settingsEnvironment(panes));
         AppDelegateHooks hooks;
         hooks.openSettingsWindow = [this](const QString& tab) { settings->open(tab); };
+        // As the application opens its tray panel for Quick Add.
+        hooks.openQuickAdd = [this] {
+            if (!panel) {
+                MenuBarMenu::Environment panelEnvironment;
+                panelEnvironment.clock = clock;
+                panelEnvironment.notifications = &app.center;
+                panel = std::make_unique<MenuBarMenu>([this] { return app.bootstrap->container(); },
+                                                      std::move(panelEnvironment));
+            }
+            panel->open();
+        };
         delegate = std::make_unique<AppDelegate>(clock, app.center, std::move(hooks));
         delegate->setLauncherSyncController(&sync);
         context = std::make_unique<ApplicationContext>(
@@ -185,6 +199,20 @@ TEST_F(LauncherActionsWindowTest, EachWindowActionOfTheLauncherReachesTheRunning
     ASSERT_EQ(launch(QStringLiteral("settings")), 0);
     ASSERT_TRUE(test::spinUntil([&] { return settings->window() && settings->window()->isVisible(); }))
         << "the settings window did not open";
+}
+
+// Quick Add asks for a sentence: the tray's panel opens with its quick add
+// field taking the keys, and the window stays where it is.
+TEST_F(LauncherActionsWindowTest, QuickAddOpensTheTrayPanelWithItsFieldTakingTheKeys) {
+    window().hide();
+    ASSERT_EQ(launch(QStringLiteral("quick-add")), 0);
+    ASSERT_TRUE(test::spinUntil([&] { return panel && panel->isOpen(); })) << "no quick add opened";
+    QLineEdit* field = panel->quickAddView()->field();
+    // The widget of the panel's window that takes the keys once the desktop activates it.
+    EXPECT_EQ(panel->panel()->focusWidget(), field) << "the quick add field does not take the keys";
+    QTest::keyClicks(field, QStringLiteral("Lunch with Ann tomorrow"));
+    EXPECT_EQ(field->text(), QStringLiteral("Lunch with Ann tomorrow"));
+    EXPECT_FALSE(window().isVisible());
 }
 
 TEST_F(LauncherActionsWindowTest, TheTrayPanelsSyncItemSaysSyncingWhileASyncRuns) {

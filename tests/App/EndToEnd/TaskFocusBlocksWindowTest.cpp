@@ -13,6 +13,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
@@ -179,6 +180,26 @@ TEST_F(TaskFocusBlocksWindowTest,
     center.post(FocusLinkStore::focusBlockFellBackToBusy, {{FocusLinkStore::eventIDKey, today->id()}});
     EXPECT_EQ(main.model().actionErrorMessage(),
               std::optional<QString>(QString::fromUtf8(FocusBlockPromptsController::kBusyFallbackMessage)));
+}
+
+TEST_F(TaskFocusBlocksWindowTest, WithoutATimeTheInspectorsTimeRowShowsTheDueDaysFocusBlock) {
+    MainWindow& main = makeWindow();
+    main.model().updateRightSidebar(
+        [this](RightSidebarState& state) { state.inspectTask(task->id(), false); });
+    TaskInspectorView* inspector = nullptr;
+    ASSERT_TRUE(test::spinUntil([&] {
+        inspector = main.findChild<TaskInspectorView*>();
+        return inspector && inspector->isVisible();
+    }));
+    ASSERT_NE(inspector->findChild<TaskFocusSection*>(), nullptr);
+    auto* removeTime = inspector->findChild<QAbstractButton*>(QStringLiteral("taskRemoveTime"));
+    ASSERT_NE(removeTime, nullptr) << "the placed task's time rows";
+    removeTime->click();
+    auto* text = inspector->findChild<QLabel*>(QStringLiteral("taskFocusBlockText"));
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(test::spinUntil([&] { return text->isVisibleTo(inspector); }))
+        << "the section's blocks reach the time rows";
+    EXPECT_EQ(text->text(), QStringLiteral("14:00 \u2013 15:00 \u00B7 Focus block"));
 }
 
 // The focus section in the task inspector and the two questions, for a person to look at.

@@ -393,5 +393,41 @@ TEST_F(TaskInspectorControllerTest, OneHundredAndFiftyCommitsKeepTheNewestHundre
     EXPECT_EQ(storedItem()->title(), "Title 49");
 }
 
+// The due day is the local one, here the day the clocks go forward in Warsaw.
+TEST_F(TaskInspectorControllerTest,
+       TheShownFocusBlockIsTheNextOneOnTheLocalDueDayAndNoneOnceTheTaskHasATime) {
+    TimeZone::setCurrentForTesting(TimeZone::named(QStringLiteral("Europe/Warsaw")));
+    TaskInspectorController& c = inspect();
+    c.setDue(at("2026-03-29T10:00:00Z"));
+    auto block = [](const char* id, const char* start, const char* end) {
+        TaskFocusBlock made;
+        made.eventID = QString::fromLatin1(id);
+        made.start = at(start);
+        made.end = at(end);
+        return made;
+    };
+    const TaskFocusBlock ended = block("ended", "2026-03-29T06:00:00Z", "2026-03-29T07:00:00Z");
+    const TaskFocusBlock lateOnTheDay =
+        block("late", "2026-03-29T21:30:00Z", "2026-03-29T21:50:00Z");                             // 23:30
+    const TaskFocusBlock nextDay = block("next", "2026-03-29T22:30:00Z", "2026-03-29T23:00:00Z");  // 00:30
+    c.setFocusBlocks({nextDay, ended, lateOnTheDay});
+    struct Case {
+        const char* now;
+        const char* expected;
+    };
+    for (const Case& k : {Case{"2026-03-29T12:00:00Z", "late"}, Case{"2026-03-29T23:30:00Z", "late"},
+                          Case{"2026-03-29T05:00:00Z", "ended"}}) {
+        const auto shown = c.focusBlock(at(k.now));
+        ASSERT_TRUE(shown) << k.now;
+        EXPECT_EQ(shown->eventID, QString::fromLatin1(k.expected)) << k.now;
+    }
+    c.setTime(at("2026-03-29T08:00:00Z"), 30);
+    EXPECT_FALSE(c.focusBlock(at("2026-03-29T12:00:00Z")))
+        << "a time on the calendar takes the block's place";
+    c.clearTime();
+    c.setDue(std::nullopt);
+    EXPECT_FALSE(c.focusBlock(at("2026-03-29T12:00:00Z"))) << "no due day, no block";
+}
+
 }  // namespace
 }  // namespace orvu

@@ -6,12 +6,15 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTimeEdit>
 
 #include "App/TaskInspector/TaskInspectorFixture.h"
 #include "Support/Coro.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Inspector/Form/InspectorHeader.h"
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
+#include "orvu_Calendar/Inspector/Sections/Schedule/TaskTimeRows.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/TaskInspector/TaskEditorSheet.h"
 #include "orvu_Calendar/TaskInspector/TaskInspectorView.h"
 
@@ -20,6 +23,7 @@ namespace {
 
 using test::FakeGoogle;
 using test::FakeGoogleTasks;
+using test::at;
 
 // The task inspector in a real offscreen window over the fixture's task.
 class TaskInspectorViewTest : public test::TaskInspectorFixture {
@@ -116,6 +120,65 @@ TEST_F(TaskInspectorViewTest, ChoosingAnotherListMovesTheTaskAndInspectsItUnderI
     EXPECT_EQ(retargets, QStringList{TaskItem::makeID("t1", "L2", "a@x")});
     EXPECT_TRUE(m_tasks.task("L2", "t1"));
     EXPECT_FALSE(inspector.focusSlot()->isVisible()) << "the focus section stays an empty slot";
+}
+
+TEST_F(TaskInspectorViewTest, TheTimeRowsPlaceTheTaskAtNineAndChangeItsStartAndLength) {
+    clock->setNow(at("2026-03-01T22:00:00Z"));
+    TaskInspectorView& inspector = show();
+    auto child = [&](const char* name) { return inspector.findChild<QWidget*>(QString::fromLatin1(name)); };
+    auto shown = [&](const char* name) { return child(name) && child(name)->isVisibleTo(&inspector); };
+    ASSERT_TRUE(shown("taskAddTime"));
+    EXPECT_FALSE(shown("taskLength")) << "no length without a time";
+    static_cast<QPushButton*>(child("taskAddTime"))->click();
+    auto placed = inspector.controller()->placement();
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->start, at("2026-03-02T09:00:00Z")) << "09:00, as every inspector, on the due day";
+
+    ASSERT_TRUE(shown("taskLength"));
+    auto* length = inspector.findChild<InspectorLengthPopup*>(QStringLiteral("taskLength"));
+    ASSERT_NE(length, nullptr);
+    ASSERT_TRUE(length->choose(120));
+    placed = inspector.controller()->placement();
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->start, at("2026-03-02T09:00:00Z"));
+    EXPECT_EQ(placed->end, at("2026-03-02T11:00:00Z"));
+
+    inspector.timeRows()->openPicker();
+    ASSERT_NE(inspector.timeRows()->pickerField(), nullptr) << "the time opens its picker";
+    inspector.timeRows()->pickerField()->setTime(QTime(10, 30));
+    placed = inspector.controller()->placement();
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->start, at("2026-03-02T10:30:00Z"));
+    EXPECT_EQ(placed->end, at("2026-03-02T12:30:00Z")) << "a new start keeps the length";
+    if (auto* picker = inspector.timeRows()->picker()) picker->closeAs(PopoverCloseReason::program);
+
+    static_cast<QAbstractButton*>(child("taskRemoveTime"))->click();
+    EXPECT_FALSE(inspector.controller()->placement());
+    EXPECT_TRUE(shown("taskAddTime"));
+}
+
+TEST_F(TaskInspectorViewTest, ATaskWithoutATimeShowsItsNextFocusBlockOnItsDueDay) {
+    TaskInspectorView& inspector = show();
+    TaskFocusBlock otherDay;
+    otherDay.eventID = QStringLiteral("focus-1");
+    otherDay.start = at("2026-03-01T14:00:00Z");
+    otherDay.end = at("2026-03-01T15:00:00Z");
+    TaskFocusBlock dueDay = otherDay;
+    dueDay.eventID = QStringLiteral("focus-2");
+    dueDay.start = at("2026-03-02T14:00:00Z");
+    dueDay.end = at("2026-03-02T15:30:00Z");
+    inspector.controller()->setFocusBlocks({otherDay, dueDay});
+    auto* text = inspector.findChild<QLabel*>(QStringLiteral("taskFocusBlockText"));
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->isVisibleTo(&inspector));
+    EXPECT_EQ(text->text(), TaskTimeRows::rangeText(dueDay.start, dueDay.end, TimeDisplayMode::system) +
+                                QStringLiteral(" \u00B7 Focus block"));
+    EXPECT_FALSE(inspector.findChild<QWidget*>(QStringLiteral("taskAddTime"))->isVisibleTo(&inspector));
+
+    // A time on the calendar takes the block's place.
+    inspector.controller()->setTime(at("2026-03-02T08:00:00Z"), 30);
+    EXPECT_FALSE(text->isVisibleTo(&inspector));
+    EXPECT_TRUE(inspector.findChild<QWidget*>(QStringLiteral("taskTimeButton"))->isVisibleTo(&inspector));
 }
 
 // docs/screenshots/task-inspector/: the inspector after a failed send (Retry

@@ -66,7 +66,7 @@ TEST(AutomationCatalogue, EveryPhraseHoldsTheNameOnceAtItsStartOrItsEnd) {
 // The desktop entry offers the ready-made actions that answer with a
 // notification (orvu-cli), and the launcher menu's commands of the window
 // (orvu with the action's argument), the Create Event shortcut among them
-// as New Event; the bus accepts exactly those.
+// as New Event and Quick Add; the bus accepts exactly those.
 TEST(AutomationCatalogue, ItsDesktopActionsAreTheDesktopEntrysAndTheBusAcceptsExactlyThem) {
     QStringList actions;
     for (const CatalogueEntry& entry : AutomationCatalogue::entries()) {
@@ -74,7 +74,7 @@ TEST(AutomationCatalogue, ItsDesktopActionsAreTheDesktopEntrysAndTheBusAcceptsEx
         if (!entry.desktopAction.isEmpty()) actions.append(entry.desktopAction);
     }
     const QStringList windowActions{QStringLiteral("new-event"), QStringLiteral("sync-now"),
-                                    QStringLiteral("settings")};
+                                    QStringLiteral("settings"), QStringLiteral("quick-add")};
     QStringList all = actions;
     for (const QString& action : windowActions)
         if (!all.contains(action)) all.append(action);
@@ -100,7 +100,8 @@ TEST(AutomationCatalogue, ItsDesktopActionsAreTheDesktopEntrysAndTheBusAcceptsEx
     }
     const QMap<QString, QString> names{{QStringLiteral("new-event"), QStringLiteral("New Event")},
                                        {QStringLiteral("sync-now"), QStringLiteral("Sync Now")},
-                                       {QStringLiteral("settings"), QStringLiteral("Settings…")}};
+                                       {QStringLiteral("settings"), QStringLiteral("Settings…")},
+                                       {QStringLiteral("quick-add"), QStringLiteral("Quick Add")}};
     for (const QString& action : windowActions) {
         const auto group = groups.value(QStringLiteral("Desktop Action ") + action);
         EXPECT_EQ(group.value(QStringLiteral("Name")), names.value(action)) << action.toStdString();

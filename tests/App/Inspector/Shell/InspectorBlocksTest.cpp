@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTranslator>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
+#include "orvu_Calendar/Grids/TaskTimePicker.h"
 #include "orvu_Calendar/Inspector/Form/InspectorDeleteFooter.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
 #include "orvu_Calendar/Inspector/Form/InspectorHeader.h"
@@ -136,6 +139,28 @@ TEST(InspectorBlocks, TheLengthPopupShowsOtherMinutesAsTextAndWritesTheChoice) {
     EXPECT_TRUE(popup.option(60)->isChecked());
     popup.setMinutes(90);
     EXPECT_FALSE(popup.option(60)->isChecked()) << "a value without option checks none";
+}
+
+TEST(InspectorBlocks, TheLengthPopupAndTheChipTimePickerOfferOneListInTheInterfaceLanguage) {
+    // A language's table translates the lengths once for every control that
+    // sets a task's time.
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("orvu_de"), QCoreApplication::applicationDirPath() +
+                                                           QStringLiteral("/../orvu_Calendar/translations")))
+        << "the build makes orvu_de.qm beside the programs";
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    InspectorLengthPopup popup(30);
+    TaskTimePicker picker(TaskChip{}, TaskTimePicker::Dependencies{});
+    QCoreApplication::removeTranslator(&german);
+
+    QList<std::pair<QString, int>> popupChoices;
+    for (QAction* option : popup.options()) popupChoices.append({option->text(), option->data().toInt()});
+    QList<std::pair<QString, int>> pickerChoices;
+    for (int i = 0; i < picker.lengthMenu()->count(); ++i)
+        pickerChoices.append({picker.lengthMenu()->itemText(i), picker.lengthMenu()->itemData(i).toInt()});
+    EXPECT_EQ(pickerChoices, popupChoices);
+    ASSERT_EQ(popupChoices.size(), 5);
+    EXPECT_NE(popupChoices[3].first, QStringLiteral("1 hour")) << "the table's own words, not the English";
 }
 
 TEST(InspectorBlocks, ADisabledPopupOptionCannotBeChosen) {

@@ -2,11 +2,14 @@
 // the "+", Space, the right click's selection and menu, and in-place renames.
 #include <gtest/gtest.h>
 
+#include <QtGui/QAccessible>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QHelpEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QToolTip>
 
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineDelegate.h"
 #include "orvu_Calendar/Sidebars/Calendars/CalendarOutlineModel.h"
@@ -36,12 +39,15 @@ protected:
             row.id = QString::fromLatin1(id);
             row.title = titles.value(row.id, row.id);
             row.toggle = [this, id = row.id] { log.append("toggle " + id); };
-            row.rename = [this, id = row.id](const QString& text) { log.append("rename " + id + " [" + text + "]"); };
+            row.rename = [this, id = row.id](const QString& text) {
+                log.append("rename " + id + " [" + text + "]");
+            };
             row.menu = [this, id = row.id] {
                 SidebarMenuEntry rename = SidebarMenuEntry::action("Rename", {});
                 rename.identifier = "rename";
                 return std::vector<SidebarMenuEntry>{
-                    SidebarMenuEntry::action("Show only this calendar", [this, id] { log.append("only " + id); }),
+                    SidebarMenuEntry::action("Show only this calendar",
+                                             [this, id] { log.append("only " + id); }),
                     rename};
             };
             group.rows.push_back(row);
@@ -90,6 +96,27 @@ TEST_F(OutlineViewInput, OneClickOnAHeaderTogglesItButNotTheSecondClickOrTheAddB
     EXPECT_EQ(log, QStringList({"add"}));
 }
 
+TEST_F(OutlineViewInput, TheAddButtonAndTheChecksSayWhatTheyDo) {
+    QHelpEvent overTitle(QEvent::ToolTip, title("two"), view.viewport()->mapToGlobal(title("two")));
+    QApplication::sendEvent(view.viewport(), &overTitle);
+    EXPECT_TRUE(QToolTip::text().isEmpty()) << "a calendar row has no tool tip";
+    const QPoint add = CalendarOutlineDelegate::addButtonRect(view.rectForNode("group:a#owned")).center();
+    QHelpEvent overAdd(QEvent::ToolTip, add, view.viewport()->mapToGlobal(add));
+    QApplication::sendEvent(view.viewport(), &overAdd);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("New Calendar"));
+    QToolTip::hideText();
+
+    // What an assistive tool reads for each shown row: its title and what its control does.
+    QAccessibleInterface* outline = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(outline, nullptr);
+    QHash<QString, QString> described;
+    for (int i = 0; i < outline->childCount(); ++i)
+        if (QAccessibleInterface* cell = outline->child(i); cell && cell->role() != QAccessible::ColumnHeader)
+            described.insert(cell->text(QAccessible::Name), cell->text(QAccessible::Description));
+    EXPECT_EQ(described.value("two"), QStringLiteral("Toggle visibility"));
+    EXPECT_EQ(described.value("Ann"), QStringLiteral("New Calendar"));
+}
+
 TEST_F(OutlineViewInput, CheckboxClicksAndSpaceToggleTheRow) {
     const QRect row = view.rectForNode("two");
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
@@ -102,8 +129,11 @@ TEST_F(OutlineViewInput, CheckboxClicksAndSpaceToggleTheRow) {
         Qt::KeyboardModifiers modifiers;
         bool toggles;
     };
-    const Case cases[] = {{Qt::NoModifier, true},       {Qt::ShiftModifier, true}, {Qt::ControlModifier, false},
-                          {Qt::AltModifier, false},     {Qt::MetaModifier, false}};
+    const Case cases[] = {{Qt::NoModifier, true},
+                          {Qt::ShiftModifier, true},
+                          {Qt::ControlModifier, false},
+                          {Qt::AltModifier, false},
+                          {Qt::MetaModifier, false}};
     for (const auto& c : cases) {
         log.clear();
         QTest::keyClick(&view, Qt::Key_Space, c.modifiers);
@@ -112,7 +142,8 @@ TEST_F(OutlineViewInput, CheckboxClicksAndSpaceToggleTheRow) {
 }
 
 TEST_F(OutlineViewInput, ARightClickSelectsTheRowAndOpensItsMenu) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, center("two"), view.viewport()->mapToGlobal(center("two")));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, center("two"),
+                            view.viewport()->mapToGlobal(center("two")));
     QApplication::sendEvent(view.viewport(), &event);
     const QModelIndexList selected = view.selectionModel()->selectedIndexes();
     ASSERT_EQ(selected.size(), 1);

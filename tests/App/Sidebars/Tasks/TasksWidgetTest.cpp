@@ -13,6 +13,7 @@
 #include "TasksFixture.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
+#include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarDisclosure.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
@@ -55,7 +56,7 @@ TEST(TasksTiers, TheLayoutFollowsTheHeightAndTheTextScale) {
 
 using TasksWidgetTiers = TasksTest;
 
-TEST_F(TasksWidgetTiers, TheSummaryTellsWhatIsOpenAndNamesTheNextTask) {
+TEST_F(TasksWidgetTiers, TheSummaryCountsOnlyWhatIsDueTodayOrOverdue) {
     struct Row {
         const char* title;
         const char* due;  // nullptr: no date
@@ -76,19 +77,15 @@ TEST_F(TasksWidgetTiers, TheSummaryTellsWhatIsOpenAndNamesTheNextTask) {
          "1 due today · 2 to catch up"},
         {"today only", {{"Today 1", "2026-03-02"}, {"Today 2", "2026-03-02"}}, "2 due today"},
         {"catch up only", {{"Late 1", "2026-02-25"}}, "1 to catch up"},
-        {"tomorrow", {{"Pay rent", "2026-03-03"}, {"Later", "2026-03-20"}}, "Next: Pay rent · Tomorrow"},
-        {"a completed task before the next open one",
-         {{"Paid", "2026-03-03", true}, {"File taxes", "2026-03-20"}},
-         "Next: File taxes · 20 Mar"},
-        {"the day the clocks go forward", {{"Change clocks", "2026-03-29"}}, "Next: Change clocks · 29 Mar"},
-        {"dated before undated", {{"Undated", nullptr}, {"Soon", "2026-03-04"}}, "Next: Soon · Wednesday"},
-        {"one undated", {{"Undated", nullptr}}, "1 task without a date"},
-        {"three undated", {{"A", nullptr}, {"B", nullptr}, {"C", nullptr}}, "3 tasks without a date"},
+        {"tomorrow and later only", {{"Pay rent", "2026-03-03"}, {"Later", "2026-03-20"}}, "Nothing due"},
+        {"the day the clocks go forward", {{"Change clocks", "2026-03-29"}}, "Nothing due"},
+        {"undated only", {{"A", nullptr}, {"B", nullptr}}, "Nothing due"},
+        {"today beside later and undated",
+         {{"Undated", nullptr}, {"Today 1", "2026-03-02"}, {"Soon", "2026-03-04"}},
+         "1 due today"},
     };
     const EnglishTable english;
     ASSERT_TRUE(english.loaded) << "the build makes orvu_en.qm beside the programs";
-    // Days are written in the app's language, here the calendar's.
-    setCurrentLocaleForTesting(QStringLiteral("en_GB"));
     for (const Case& c : cases) {
         std::vector<TasksWidgetModel::TaskRow> rows;
         int n = 0;
@@ -104,10 +101,8 @@ TEST_F(TasksWidgetTiers, TheSummaryTellsWhatIsOpenAndNamesTheNextTask) {
             return a.due.has_value() && (!b.due || *a.due < *b.due);
         });
         const auto sections = taskSections(rows, clock->now(), calendar());
-        EXPECT_EQ(TasksWidget::summaryText(sections, clock->now(), calendar()), QString::fromUtf8(c.expected))
-            << c.name;
+        EXPECT_EQ(TasksWidget::summaryText(sections), QString::fromUtf8(c.expected)) << c.name;
     }
-    setCurrentLocaleForTesting(std::nullopt);
 }
 
 TEST_F(TasksWidgetTiers, TheShownWidgetSwitchesLayoutsAsItIsResized) {
@@ -136,6 +131,15 @@ TEST_F(TasksWidgetTiers, TheShownWidgetSwitchesLayoutsAsItIsResized) {
     EXPECT_FALSE(shown.addRow()->isVisible());
     EXPECT_TRUE(shown.summaryLabel()->isVisible());
     EXPECT_EQ(shown.summaryLabel()->text(), QStringLiteral("2 due today · 4 to catch up"));
+}
+
+TEST_F(TasksWidgetTiers, TheShownSummarySaysNothingDueWhenOnlyLaterTasksAreOpen) {
+    addTask(QStringLiteral("m1"), QStringLiteral("Pay rent"), dueDay("2026-03-03"));
+    addTask(QStringLiteral("u1"), QStringLiteral("Someday"), std::nullopt);
+    mainContext->save();
+    TasksWidget& shown = widget(160);
+    ASSERT_EQ(shown.layout(), TasksWidget::Layout::summary);
+    EXPECT_EQ(shown.summaryLabel()->text(), QStringLiteral("Nothing due"));
 }
 
 TEST_F(TasksWidgetTiers, ASectionShowsTwentyRowsAndCountsTheRest) {
@@ -210,7 +214,7 @@ TEST_F(TasksAddRow, TimeProposesTheNextHalfHourAndThePreferredLength) {
         EXPECT_EQ(*row.time(), warsaw(c.proposed)) << c.now;
         EXPECT_EQ(row.minutes(), c.minutes) << c.now;
         EXPECT_TRUE(row.timeRow()->isVisibleTo(&row));
-        EXPECT_EQ(row.lengthMenu()->currentData().toLongLong(), c.minutes);
+        EXPECT_EQ(row.lengthMenu()->minutes(), c.minutes);
         row.timeChip()->click();
         EXPECT_FALSE(row.time()) << "a second press removes the slot";
         row.timeChip()->click();
@@ -221,6 +225,27 @@ TEST_F(TasksAddRow, TimeProposesTheNextHalfHourAndThePreferredLength) {
         EXPECT_TRUE(row.timeChip()->isVisibleTo(&row));
         EXPECT_FALSE(row.timeChip()->isChecked());
     }
+}
+
+TEST_F(TasksAddRow, TheLengthPopupOffersTheTaskLengthsAndShowsAnotherLengthUnchecked) {
+    m_defaults->set(QStringLiteral("tasksDefaultBlockMinutes"), 90);
+    TaskAddRow& row = *widget().addRow();
+    row.field()->setFocus();
+    row.field()->setText(QStringLiteral("Call"));
+    row.timeChip()->click();
+    auto* length = row.findChild<InspectorLengthPopup*>(QStringLiteral("taskSlotLength"));
+    ASSERT_NE(length, nullptr) << "the time row's length is the inspectors' length popup";
+    EXPECT_TRUE(length->isVisibleTo(&row));
+    QStringList labels;
+    for (QAction* option : length->options()) {
+        labels << option->text();
+        EXPECT_FALSE(option->isChecked()) << option->text().toStdString();
+    }
+    EXPECT_EQ(labels, (QStringList{"15 min", "30 min", "45 min", "1 hour", "2 hours"}));
+    EXPECT_EQ(length->face(), QStringLiteral("90 min"));
+    ASSERT_TRUE(length->choose(120));
+    EXPECT_EQ(row.minutes(), 120);
+    EXPECT_EQ(length->face(), QStringLiteral("2 hours"));
 }
 
 TEST_F(TasksAddRow, ADueTaskWithASlotIsStoredWithItsScheduleAndExplainedOnce) {
