@@ -32,7 +32,9 @@ CliRunner::CliRunner(QList<CliCommand> commands, QString version)
 QString CliRunner::usage() const {
     QList<std::pair<QString, QString>> commands;
     for (const CliCommand& command : m_commands) commands.append({command.name, command.summary});
-    QString text = QStringLiteral("Usage: orvu-cli [--json] COMMAND [OPTIONS]\n\n");
+    // The synopsis is the command line's own syntax, the same in every language.
+    QString text = cliText("Usage: %1").arg(QStringLiteral("orvu-cli [--json] COMMAND [OPTIONS]")) +
+                   QStringLiteral("\n\n");
     if (!commands.isEmpty()) text += cliText("Commands:") + u'\n' + table(commands) + u'\n';
     text +=
         cliText("Options:") + u'\n' +
@@ -46,8 +48,7 @@ QString CliRunner::usage() const {
 }
 
 QString CliRunner::usage(const CliCommand& command) const {
-    QString synopsis =
-        QStringLiteral("Usage: orvu-cli [--json] ") + command.name + QStringLiteral(" [OPTIONS]");
+    QString synopsis = QStringLiteral("orvu-cli [--json] ") + command.name + QStringLiteral(" [OPTIONS]");
     if (!command.positionalName.isEmpty()) {
         const QString text =
             command.positionalName + (command.positionalRepeats ? QStringLiteral("\u2026") : QString());
@@ -65,8 +66,8 @@ QString CliRunner::usage(const CliCommand& command) const {
     for (auto it = command.localFlags.cbegin(); it != command.localFlags.cend(); ++it)
         options.append({QStringLiteral("--") + it.key(), it.value()});
     options.append({QStringLiteral("-h, --help"), cliText("Show this help")});
-    return synopsis + u'\n' + command.summary + QStringLiteral("\n\n") + cliText("Options:") + u'\n' +
-           table(options);
+    return cliText("Usage: %1").arg(synopsis) + u'\n' + command.summary + QStringLiteral("\n\n") +
+           cliText("Options:") + u'\n' + table(options);
 }
 
 int CliRunner::run(const QStringList& arguments) const {

@@ -957,6 +957,18 @@ if __name__ == '__main__':
     if sys.argv[1:] == ['--folders']:
         # For the build: the interface's folders, one a line.
         print(';'.join(INTERFACE_FOLDERS))
+    elif sys.argv[1:2] == ['--list']:
+        # For the tests: every message as "<context>\t<source>", sorted, a
+        # line break or tab in a text written as "\\n" or "\\t", into the
+        # file named next, written whole; the folders follow.
+        def escaped(text):
+            return text.replace('\\', '\\\\').replace('\n', '\\n').replace('\t', '\\t')
+        found = messages(sys.argv[3:] or INTERFACE_FOLDERS)
+        path = sys.argv[2]
+        with open(path + '.part', 'w', encoding='utf-8') as out:
+            for context, source in sorted({(m.context, m.source) for m in found}):
+                out.write(escaped(context) + '\t' + escaped(source) + '\n')
+        os.replace(path + '.part', path)
     else:
         for problem in problems(sys.argv[1:] or INTERFACE_FOLDERS):
             print(problem)

@@ -133,7 +133,7 @@ QString responseStatusText(const std::optional<QString>& status) {
 
 QString reminderText(int minutes) {
     if (minutes <= 0) return phrase("At time of event");
-    if (minutes < 60) return phrase("%lld min before", {minutes});
+    if (minutes < 60) return counted("%n min before", minutes);
     if (minutes < 1440 && minutes % 60 != 0)
         return phrase("%lldh %lldm before", {minutes / 60, minutes % 60});
     if (minutes < 1440) return counted("%n hours before", minutes / 60);

@@ -31,6 +31,20 @@ QString EventEditorConferenceOptions::rawValue(EventEditorConferenceOption optio
     return {};
 }
 
+QString EventEditorConferenceOptions::title(EventEditorConferenceOption option) {
+    switch (option) {
+        case EventEditorConferenceOption::none:
+            return localized("Inspector", QStringLiteral("None"));
+        case EventEditorConferenceOption::custom:
+            return localized("Inspector", QStringLiteral("Custom Link"));
+        case EventEditorConferenceOption::googleMeet:
+        case EventEditorConferenceOption::zoom:
+        case EventEditorConferenceOption::teams:
+            break;
+    }
+    return rawValue(option);
+}
+
 std::optional<EventEditorConferenceOption> EventEditorConferenceOptions::fromRawValue(const QString& raw) {
     for (EventEditorConferenceOption option : allCases) {
         if (rawValue(option) == raw) return option;

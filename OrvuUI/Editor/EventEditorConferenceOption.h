@@ -40,6 +40,10 @@ struct EventEditorConferenceOptions {
     // "None", "Google Meet", "Zoom", "Microsoft Teams", "Custom Link".
     static QString rawValue(EventEditorConferenceOption option);
     static std::optional<EventEditorConferenceOption> fromRawValue(const QString& raw);
+    // The option as the pickers list it in the current language: the
+    // providers by their own names, no video and a link of one's own in
+    // the interface's words.
+    static QString title(EventEditorConferenceOption option);
     // "video.slash" for none, "link" for custom, else "video.fill".
     static QString icon(EventEditorConferenceOption option);
     static EventEditorConferenceIconColor iconColor(EventEditorConferenceOption option);

@@ -76,7 +76,8 @@ GridScene GridLocationBuilder::build(const QList<GridLocationDay>& days, double 
         element.alpha = kElementOpacity;
         element.alphaMode = GridAlphaMode::group;
         element.isInteractive = true;
-        element.accessibilityLabel = QStringLiteral("Working location, ") + *day.title;
+        element.accessibilityLabel =
+            localized("MonthGrid", QStringLiteral("Working location, %1")).arg(*day.title);
 
         double lineStart = 0;
         if (!day.continuesPreviousDay) {

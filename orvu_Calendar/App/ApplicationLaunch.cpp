@@ -601,6 +601,7 @@ void ApplicationLaunch::makeWindowsContext() {
     context.refreshMaintenanceSnapshot = [this] { refreshMaintenanceSnapshot(); };
     context.isTrayIconShown = [tray = m_tray.get()] { return tray->isShown(); };
     context.notificationService = m_notifications->service();
+    context.travelTime = m_notifications->sharedTravelTime();
     context.pomodoro = m_pomodoro.get();
     context.focusLog = m_focusSessionLog.get();
     context.focusBlocks = m_focusBlockCoordinator.get();

@@ -50,6 +50,7 @@
 #include "orvu_Calendar/MenuBar/TrayStatusIcon.h"
 #include "orvu_Calendar/Notifications/AppNotifications.h"
 #include "orvu_Calendar/Notifications/Travel/DesktopLocationProvider.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/RouteProvider.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/Runtime/CommandLine.h"
 #include "orvu_Calendar/Runtime/StatusItemPolicy.h"
@@ -476,15 +477,20 @@ void ApplicationLaunch::makeTrayPanel(const GregorianCalendar& calendar) {
     panelEnvironment.quickAdd.clock = clock;
     panelEnvironment.quickAdd.writeReadiness = m_scripting->writeReadiness();
     panelEnvironment.quickAdd.defaults = defaults;
-    panelEnvironment.quickAdd.makeModel =
-        MenuBarQuickAddView::editorModelFactory([this] { return m_startup->repository(); },
-                                                [clock, defaults, center = m_center] {
-                                                    EventEditorModel::Environment editor;
-                                                    editor.clock = clock;
-                                                    editor.defaults = defaults;
-                                                    editor.notificationCenter = center;
-                                                    return editor;
-                                                });
+    panelEnvironment.quickAdd.makeModel = MenuBarQuickAddView::editorModelFactory(
+        [this] { return m_startup->repository(); },
+        // A typed sentence's place is searched as in the windows' editors.
+        [clock, defaults, center = m_center,
+         travel = m_notifications ? m_notifications->sharedTravelTime() : nullptr,
+         maps = m_notifications ? m_notifications->maps() : nullptr] {
+            EventEditorModel::Environment editor;
+            editor.clock = clock;
+            editor.defaults = defaults;
+            editor.notificationCenter = center;
+            editor.placeSearch = maps;
+            editor.travelTime = travel;
+            return editor;
+        });
     if (m_demo)
         panelEnvironment.quickAdd.demoReferenceDate = [] {
             return std::optional<Date>(DemoMode::referenceDate());

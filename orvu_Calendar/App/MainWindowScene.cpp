@@ -117,6 +117,7 @@ void MainWindowScene::makeWindow() {
     environment.delegate = &m_context.delegate;
     environment.isTrayIconShown = m_context.isTrayIconShown;
     environment.notificationService = m_context.notificationService;
+    environment.travelTime = m_context.travelTime;
     environment.pomodoro = m_context.pomodoro;
     environment.focusLog = m_context.focusLog;
     environment.focusBlocks = m_context.focusBlocks;

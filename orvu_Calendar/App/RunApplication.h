@@ -29,6 +29,7 @@ class DateIcon;
 class ModelContainer;
 class NotificationCenter;
 class NotificationService;
+class TravelTimeService;
 class OrvuScripting;
 class PomodoroService;
 class FocusBlockCoordinator;
@@ -94,6 +95,8 @@ struct ApplicationContext {
     // block and reminders, a calendar shown or hidden and an invitation
     // answered or ignored in the sidebar follow (absent: none of them plans).
     std::shared_ptr<NotificationService> notificationService;
+    // The application's one travel-time service (none: no location access).
+    std::shared_ptr<TravelTimeService> travelTime;
     // The one pomodoro timer, which the agenda and the timer panel read and command.
     PomodoroService* pomodoro = nullptr;
     // The one focus session log, where the timer panel records a distraction.

@@ -39,6 +39,16 @@ EditorLocationSection::EditorLocationSection(EventEditorModel& model, Environmen
                                              texts.continueButton, theme, this);
     m_prompt->setObjectName(QStringLiteral("location-prompt"));
     column->addWidget(m_prompt);
+    m_search = new LocationSearchService(m_env.placeSearch, this);
+    m_suggestions = new QWidget(this);
+    m_suggestions->setObjectName(QStringLiteral("location-suggestions"));
+    auto* suggestionRows = new QVBoxLayout(m_suggestions);
+    suggestionRows->setContentsMargins(0, 0, 0, 0);
+    suggestionRows->setSpacing(0);
+    m_suggestions->hide();
+    column->addWidget(m_suggestions);
+    connect(m_search, &LocationSearchService::suggestionsChanged, this,
+            &EditorLocationSection::refreshSuggestions);
     connect(m_prompt, &EditorPermissionPromptRow::triggered, this, [this] {
         if (m_locationState == EventEditorPermissionState::notDetermined)
             Q_EMIT locationAccessRequested();
@@ -86,6 +96,9 @@ EditorLocationSection::~EditorLocationSection() {
 void EditorLocationSection::locationEdited(const QString& text) {
     if (!m_model) return;
     m_model->setLocation(text);
+    m_search->setSearchQuery(text);
+    m_showSuggestions = text.size() > 1;
+    refreshSuggestions();
     m_pendingLookup.cancel();
     if (!m_env.clock) return;
     m_pendingLookup = CancellationToken::create();
@@ -99,6 +112,53 @@ QCoro::Task<void> EditorLocationSection::runDebouncedLookup(QPointer<EditorLocat
     if (!elapsed || !self || !self->m_model) co_return;
     self->m_model->updateMapPreview(self->m_model->location());
     self->showPlace(self->m_model->location());
+}
+
+void EditorLocationSection::refreshSuggestions() {
+    auto* rows = static_cast<QVBoxLayout*>(m_suggestions->layout());
+    while (QLayoutItem* item = rows->takeAt(0)) {
+        // Deleted later: a row may be the sender of the click that rebuilt the list.
+        if (QWidget* row = item->widget()) {
+            row->hide();
+            row->deleteLater();
+        }
+        delete item;
+    }
+    const QList<PlaceCompletion>& suggestions = m_search->suggestions();
+    const AppTheme& theme = m_env.theme;
+    for (const PlaceCompletion& completion : suggestions) {
+        auto* row = new EditorRowButton(m_suggestions);
+        row->setObjectName(QStringLiteral("location-suggestion"));
+        row->setAccessibleName(placeHelpers::locationText(completion));
+        auto* lines = new QVBoxLayout(row);
+        lines->setContentsMargins(2, 2, 2, 2);
+        lines->setSpacing(1);
+        auto* title = new QLabel(completion.title, row);
+        title->setTextFormat(Qt::PlainText);
+        title->setFont(editorFont(theme, 12, QFont::Medium));
+        colourRowButtonLabel(title, theme.palette.textPrimary);
+        lines->addWidget(title);
+        if (!completion.subtitle.isEmpty()) {
+            QLabel* subtitle = editorSecondaryLabel(completion.subtitle, theme, 10, row);
+            subtitle->setTextFormat(Qt::PlainText);
+            colourRowButtonLabel(subtitle, theme.palette.textSecondary);
+            lines->addWidget(subtitle);
+        }
+        connect(row, &QPushButton::clicked, this,
+                [this, completion] { applyLocationSuggestion(completion); });
+        rows->addWidget(row);
+    }
+    m_suggestions->setVisible(m_showSuggestions && !suggestions.isEmpty());
+}
+
+void EditorLocationSection::applyLocationSuggestion(const PlaceCompletion& completion) {
+    if (!m_model) return;
+    m_pendingLookup.cancel();
+    m_showSuggestions = false;
+    m_model->setLocation(placeHelpers::locationText(completion));
+    m_suggestions->hide();
+    m_model->updateMapPreview(m_model->location());
+    showPlace(m_model->location());
 }
 
 void EditorLocationSection::showPlace(const QString& location) {

@@ -12,6 +12,7 @@
 #include "orvu_Calendar/Editor/EditorSectionRows.h"
 #include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/PlaceHelpers.h"
 
 class QLineEdit;
 class QVBoxLayout;
@@ -28,6 +29,9 @@ class Clock;
 // the field, while a place is written out and location access is not
 // granted, a prompt offers leave-time alerts; it shows only where the
 // desktop has a location service to ask (setLocationPromptAvailable).
+// Typing more than one character lists the place suggestions of
+// `placeSearch` (none: no suggestions) under the prompt; a clicked one
+// becomes the location, is looked up at once, and closes the list.
 class EditorLocationSection : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +40,8 @@ public:
         std::shared_ptr<Clock> clock;  // times the lookup debounce
         // The place card for a text, or null when no place lookup is configured.
         std::function<EventLocationMapPreview*(const QString& location, QWidget* parent)> makeMapPreview;
+        // The place suggestions' completer (none: no suggestions).
+        std::shared_ptr<PlaceSearch> placeSearch;
     };
 
     static constexpr std::chrono::milliseconds kLookupDebounce{250};
@@ -48,6 +54,10 @@ public:
     EventEditorPermissionState locationPermissionState() const { return m_locationState; }
     // The place card under the field; null until a text was looked up with a lookup configured.
     EventLocationMapPreview* mapPreview() const { return m_preview; }
+    // Whether the suggestion list is open (it shows while it has rows).
+    bool showsLocationSuggestions() const { return m_showSuggestions; }
+    // Takes a suggestion as the location, as clicking its row does.
+    void applyLocationSuggestion(const PlaceCompletion& completion);
 
 Q_SIGNALS:
     // "Continue": ask for location access.
@@ -60,6 +70,7 @@ private:
     void locationEdited(const QString& text);
     // The place card follows `location` (made on the first non-blank text).
     void showPlace(const QString& location);
+    void refreshSuggestions();
     static QCoro::Task<void> runDebouncedLookup(QPointer<EditorLocationSection> self,
                                                 std::shared_ptr<Clock> clock, CancellationToken cancellation);
 
@@ -70,6 +81,9 @@ private:
     QVBoxLayout* m_column = nullptr;
     QPointer<EventLocationMapPreview> m_preview;
     EditorPermissionPromptRow* m_prompt;
+    LocationSearchService* m_search;
+    QWidget* m_suggestions;
+    bool m_showSuggestions = false;
     bool m_promptAvailable = false;
     EventEditorPermissionState m_locationState = EventEditorPermissionState::notDetermined;
 };

@@ -33,7 +33,7 @@ EditorVideoSection::EditorVideoSection(EventEditorModel& model, Environment envi
     m_picker->setObjectName(QStringLiteral("conference-picker"));
     m_picker->setAccessibleName(pickerLabel->text());
     for (const EventEditorConferenceOption option : EventEditorConferenceOptions::allCases)
-        m_picker->addItem(EventEditorConferenceOptions::rawValue(option), static_cast<int>(option));
+        m_picker->addItem(EventEditorConferenceOptions::title(option), static_cast<int>(option));
     pickerRow->addWidget(m_picker);
     column->addLayout(pickerRow);
 

@@ -46,6 +46,8 @@ class ModelContext;
 class EventEditorRecurrenceDraft;
 class LocalContactsProvider;
 class LocationAccess;
+class PlaceSearch;
+class TravelTimeService;
 class NotificationCenter;
 class NotificationService;
 class TaskList;
@@ -198,6 +200,11 @@ public:
         // Plan a saved event's travel alert again (either absent: never).
         std::shared_ptr<NotificationService> notifications;
         std::shared_ptr<LocationAccess> location;
+        // The map search a typed sentence's place is looked for in (none:
+        // no place is looked for) and the travel-time service whose position
+        // centres it (none: no position).
+        std::shared_ptr<PlaceSearch> placeSearch;
+        std::shared_ptr<TravelTimeService> travelTime;
         // The recent events typed sentences suggest a calendar from, kept
         // between editors of one store (it reads them again after any event
         // change); none: each editor reads its own.

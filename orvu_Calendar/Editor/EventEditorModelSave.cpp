@@ -11,6 +11,7 @@
 #include "orvu_Calendar/Editor/EventEditorModelText.h"
 #include "orvu_Calendar/Notifications/LocationAccess.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
+#include "orvu_Calendar/Notifications/TravelLocationAccess.h"
 
 namespace orvu {
 
@@ -216,9 +217,16 @@ QCoro::Task<void> EventEditorModel::refreshTravelAlertAfterSave(std::shared_ptr<
     if (!event || !notifications || !m_environment.location ||
         m_environment.location->status() != LocationAccess::Status::authorizedAlways)
         co_return;
+    std::shared_ptr<ModelContext> context(m_repository, &m_repository->modelContext());
+    // With the application's travel-time service, only a place that resolves counts.
+    if (m_environment.travelTime) {
+        co_await TravelLocationAccess::refreshTravelOfWrittenEvent(m_environment.travelTime, notifications,
+                                                                   m_environment.defaults, std::move(event),
+                                                                   std::move(context));
+        co_return;
+    }
     // No travel estimator here: any place written out counts as a destination.
     if (event->location().value_or(QString()).trimmed().isEmpty()) co_return;
-    std::shared_ptr<ModelContext> context(m_repository, &m_repository->modelContext());
     co_await notifications->refreshTravel(std::move(event), std::move(context));
 }
 

@@ -62,13 +62,15 @@ QuickAddService& EventEditorModel::smartInputService() {
 
 QuickAddFactsEngine& EventEditorModel::smartInputFacts() {
     if (!m_smartInputFacts) {
-        // The shipped providers: no place search, no position, no model.
-        auto travel = std::make_shared<TravelTimeService>(m_environment.clock);
+        // The window's place search and position when given; no model.
+        std::shared_ptr<TravelTimeService> travel =
+            m_environment.travelTime ? m_environment.travelTime
+                                     : std::make_shared<TravelTimeService>(m_environment.clock);
         std::shared_ptr<ContactsService> contacts =
             m_environment.contacts ? m_environment.contacts : std::make_shared<ContactsService>();
         QuickAddFactsEngine::Services services = makeQuickAddFactsServices(
-            m_environment.clock, {}, std::move(travel), contactsPersonResolver(std::move(contacts)),
-            modelCandidates(FMModelAccess()));
+            m_environment.clock, m_environment.placeSearch, std::move(travel),
+            contactsPersonResolver(std::move(contacts)), modelCandidates(FMModelAccess()));
         services.history = m_environment.smartInputHistory;
         m_smartInputFacts = std::make_unique<QuickAddFactsEngine>(std::move(services));
         m_smartInputFacts->setHost(this);

@@ -65,13 +65,14 @@ EditorSectionFactories editorSectionFactories(EditorSheetSectionServices service
                          environment.displayName = shared->accountDisplayName;
                          return new EditorVideoSection(model, std::move(environment), parent);
                      });
-    factories.insert(
-        EditorSectionID::location, [shared](EventEditorModel& model, QWidget* parent) -> QWidget* {
-            return new EditorLocationSection(
-                model,
-                EditorLocationSection::Environment{shared->theme(), shared->clock, shared->makeMapPreview},
-                parent);
-        });
+    factories.insert(EditorSectionID::location,
+                     [shared](EventEditorModel& model, QWidget* parent) -> QWidget* {
+                         return new EditorLocationSection(
+                             model,
+                             EditorLocationSection::Environment{shared->theme(), shared->clock,
+                                                                shared->makeMapPreview, shared->placeSearch},
+                             parent);
+                     });
     factories.insert(EditorSectionID::description, [theme](EventEditorModel& model, QWidget* parent) {
         return static_cast<QWidget*>(new EditorDescriptionSection(model, theme(), parent));
     });

@@ -11,6 +11,8 @@
 
 namespace orvu {
 
+class PlaceSearch;
+
 struct AttendeePhotoSources;
 class Clock;
 class ContactsService;
@@ -38,6 +40,8 @@ struct EditorSheetSectionServices {
     std::function<QString(const QString& account)> accountDisplayName;
     // The location's place card (none: no card).
     std::function<EventLocationMapPreview*(const QString& location, QWidget* parent)> makeMapPreview;
+    // The location field's place suggestions (none: no suggestions).
+    std::shared_ptr<PlaceSearch> placeSearch;
 };
 
 // The content of every editor section built outside the sheet: people and

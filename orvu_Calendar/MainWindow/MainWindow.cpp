@@ -72,8 +72,10 @@
 #include "orvu_Calendar/MainWindow/WindowStartup.h"
 #include "orvu_Calendar/Notifications/LocationAccess.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
+#include "orvu_Calendar/Notifications/TravelLocationAccess.h"
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"
 #include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/RouteProvider.h"
 #include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Runtime/AppLinks.h"
@@ -161,8 +163,8 @@ MainWindow::MainWindow(Environment environment, QWidget* parent)
     installStoredWindowState();
 
     // The window's feature controllers, each over the model.
-    m_icsImport =
-        new ICSImport(*m_model, m_env.defaults, *m_notifications, ICSImport::standardParser(), {}, this);
+    m_icsImport = new ICSImport(*m_model, m_env.defaults, *m_notifications, ICSImport::standardParser(),
+                                travelTimeFollowUp(), this);
     m_icsImport->attach(this);
     // A file handed over with the window (a launch with a file, say) may be
     // read before the window's first calendar list.
@@ -448,8 +450,10 @@ void MainWindow::makeEventActions() {
     m_eventActions = std::make_unique<MainWindowEventActions>(std::move(environment));
     m_moves = std::make_unique<EventMoveConfirmations>(*m_eventActions);
     m_deletes = std::make_unique<EventDeleteConfirmations>(*m_eventActions);
-    if (m_env.clipboard) m_paste = std::make_unique<MainWindowPaste>(*m_model, *m_env.clipboard);
-    m_blocking = std::make_unique<MainWindowBlocking>(*m_model, MainWindowBlocking::messageBoxAsker(this));
+    if (m_env.clipboard)
+        m_paste = std::make_unique<MainWindowPaste>(*m_model, *m_env.clipboard, travelTimeFollowUp());
+    m_blocking = std::make_unique<MainWindowBlocking>(*m_model, MainWindowBlocking::messageBoxAsker(this),
+                                                      travelTimeFollowUp());
     m_blockSheet = new BlockSheetPresenter(*m_model, *m_blocking, this, [this] { return m_theme->theme(); });
     EditorSheetPresenter::Environment editor;
     // Guests come from the Google accounts here, so Contacts access is on
@@ -472,7 +476,9 @@ void MainWindow::makeEventActions() {
     auto contacts = MainWindowContacts::makeService(std::move(people));
     m_contacts = contacts;
     m_photos = MainWindowContacts::photoSources(contacts);
-    auto location = std::make_shared<LocationAccess>();
+    std::shared_ptr<LocationAccess> location = m_env.travelTime
+                                                   ? std::make_shared<TravelLocationAccess>(m_env.travelTime)
+                                                   : std::make_shared<LocationAccess>();
     auto notificationService =
         m_env.notificationService ? m_env.notificationService : std::make_shared<NotificationService>();
     editor.contacts = contacts;
@@ -490,6 +496,8 @@ void MainWindow::makeEventActions() {
         model.contacts = contacts;
         model.localContacts = m_localContacts;
         model.location = location;
+        model.placeSearch = placeSearch();
+        model.travelTime = m_env.travelTime;
         model.notifications = notificationService;
         model.clock = m_env.clock;
         model.defaults = m_env.defaults;
@@ -519,6 +527,7 @@ void MainWindow::makeEventActions() {
                                   const QString& location, QWidget* parent) -> EventLocationMapPreview* {
         return self ? self->makeLocationPreview(location, parent) : nullptr;
     };
+    sections.placeSearch = placeSearch();
     sections.availabilityLoader = MainWindowAvailability::popoverLoader(availabilitySources());
     if (m_env.defaults)
         sections.meetingAccounts = std::make_shared<MeetingAccountLinks::DefaultsMaps>(m_env.defaults);

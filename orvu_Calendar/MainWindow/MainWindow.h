@@ -30,11 +30,14 @@ class QVBoxLayout;
 
 namespace orvu {
 
+class ConfiguredMapService;
+
 class MainWindowDelegate;
 class AboutWindow;
 class AppMainMenu;
 class MeetingJoinAction;
 class NotificationService;
+class TravelTimeService;
 class PomodoroService;
 class FocusBlockCoordinator;
 class FocusSessionLog;
@@ -193,6 +196,9 @@ public:
         // calendar shown or hidden plans no reminders anew, and an answered or
         // ignored invitation leaves its notification up).
         std::shared_ptr<NotificationService> notificationService;
+        // The application's one travel-time service: the editors' location
+        // access and position (none: access is restricted, no position).
+        std::shared_ptr<TravelTimeService> travelTime;
         // The application's pomodoro timer, which outlives the window: the
         // sidebar's timer panel reads and commands it, and the agenda shows
         // its running phase (absent: the timer's slot stays empty and no
@@ -387,6 +393,12 @@ private:
     // The place card of the event card and the editor's location: only with
     // a geocoding server the user configured, read for every card.
     EventLocationMapPreview* makeLocationPreview(const QString& location, QWidget* parent);
+    // The window's one place search: the geocoder the user names in the
+    // defaults, read at every call (nothing is sent while none is named).
+    std::shared_ptr<ConfiguredMapService> placeSearch();
+    // Brings a written event's travel block up to date (TravelLocationAccess);
+    // none without the application's travel-time and notification services.
+    std::function<void(const std::shared_ptr<Event>&)> travelTimeFollowUp();
     void refreshSyncState();
     void navigate(int steps);
     void syncNow();
@@ -441,6 +453,7 @@ private:
     FocusSchedulePresentation* m_focusSchedule = nullptr;
     EventCardFactory m_cardFactory;
     std::shared_ptr<HttpTransport> m_placeTransport;  // the place cards' geocoding, made on first use
+    std::shared_ptr<ConfiguredMapService> m_placeSearch;
     std::shared_ptr<const FreeBusyService> m_freeBusy;
     std::weak_ptr<CalendarRepository> m_freeBusyRepository;
     std::shared_ptr<DirectoryRoomCache> m_rooms;

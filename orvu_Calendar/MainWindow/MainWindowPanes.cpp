@@ -23,9 +23,11 @@
 #include "orvu_Calendar/MainWindow/MainWindowDelegate.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
+#include "orvu_Calendar/Notifications/TravelLocationAccess.h"
 #include "orvu_Calendar/Popovers/EventDetailPopover.h"
 #include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/PlaceSearch.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/RouteProvider.h"
 #include "orvu_Calendar/Services/InteractionMarks.h"
 #include "orvu_Calendar/Sidebars/Agenda/AgendaWidget.h"
 #include "orvu_Calendar/Sidebars/FocusSchedule/FocusSchedulePresentation.h"
@@ -63,14 +65,33 @@ EventDetailCardEnvironment MainWindow::detailCardEnvironment() {
     return card;
 }
 
+std::shared_ptr<ConfiguredMapService> MainWindow::placeSearch() {
+    if (!m_placeSearch) {
+        if (!m_placeTransport) m_placeTransport = makeNetworkTransport(nullptr, m_env.clock);
+        m_placeSearch = std::make_shared<ConfiguredMapService>(m_env.defaults, m_placeTransport);
+    }
+    return m_placeSearch;
+}
+
 EventLocationMapPreview* MainWindow::makeLocationPreview(const QString& location, QWidget* parent) {
     if (!m_env.defaults) return nullptr;
-    if (!m_placeTransport) m_placeTransport = makeNetworkTransport(nullptr, m_env.clock);
-    auto search = PlaceSearch::fromDefaults(*m_env.defaults, m_placeTransport);
+    std::shared_ptr<PlaceSearch> search = placeSearch();
     if (!search->isAvailable()) return nullptr;
     return new EventLocationMapPreview(location, std::move(search),
                                        MapPreviewSettings::fromDefaults(*m_env.defaults), m_theme->theme(),
                                        parent);
+}
+
+std::function<void(const std::shared_ptr<Event>&)> MainWindow::travelTimeFollowUp() {
+    if (!m_env.travelTime || !m_env.notificationService || !m_env.defaults) return {};
+    return [travel = m_env.travelTime, notifications = m_env.notificationService, defaults = m_env.defaults,
+            repository = currentRepository()](const std::shared_ptr<Event>& event) {
+        const std::shared_ptr<CalendarRepository> current = repository();
+        if (!current || !event) return;
+        std::shared_ptr<ModelContext> context(current, &current->modelContext());
+        TravelLocationAccess::refreshTravelOfWrittenEvent(travel, notifications, defaults, event,
+                                                          std::move(context));
+    };
 }
 
 std::function<std::shared_ptr<CalendarRepository>()> MainWindow::currentRepository() {
@@ -200,6 +221,9 @@ void MainWindow::setEventCardFactory(EventCardFactory factory) {
 PeopleSectionExtras MainWindow::peopleSectionExtras() {
     PeopleSectionExtras extras;
     extras.availabilityLoader = MainWindowAvailability::popoverLoader(availabilitySources());
+    // The location field's suggestions and the place card use the geocoder the user named.
+    extras.placeSearch = placeSearch();
+    if (m_env.defaults) extras.mapSettings = MapPreviewSettings::fromDefaults(*m_env.defaults);
     extras.joinMeeting = [](const QUrl& meeting, const QString& account) {
         openMeetingLink(conferenceOpenURL(meeting, account, {}));
     };

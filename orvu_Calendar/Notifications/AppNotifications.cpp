@@ -76,7 +76,7 @@ AppNotifications::AppNotifications(Environment environment, QObject* parent)
     // Without servers named the map service sends nothing, and nothing is estimated.
     m_maps = std::make_shared<ConfiguredMapService>(m_environment.defaults, m_environment.mapTransport);
     m_travelTime =
-        std::make_unique<TravelTimeService>(m_environment.clock, m_environment.location, m_maps, m_maps);
+        std::make_shared<TravelTimeService>(m_environment.clock, m_environment.location, m_maps, m_maps);
     service.travelTime = m_travelTime.get();
     connect(&m_travelTime->locationProvider(), &LocationProvider::statusChanged, this,
             &AppNotifications::locationStatusChanged);

@@ -89,6 +89,11 @@ public:
     DesktopNotificationCenter* center() const { return m_center.get(); }
 
     TravelTimeService* travelTime() const { return m_travelTime.get(); }
+    // The application's one travel-time service, for the windows' location
+    // prompts, typed sentences' places and written events' travel blocks.
+    const std::shared_ptr<TravelTimeService>& sharedTravelTime() const { return m_travelTime; }
+    // The map servers the user named, which that service estimates over.
+    const std::shared_ptr<ConfiguredMapService>& maps() const { return m_maps; }
 
 private:
     // Asks for the position when travel time needs it and nothing was asked yet.
@@ -97,7 +102,7 @@ private:
 
     Environment m_environment;
     std::shared_ptr<ConfiguredMapService> m_maps;
-    std::unique_ptr<TravelTimeService> m_travelTime;
+    std::shared_ptr<TravelTimeService> m_travelTime;
     bool m_refusalSaid = false;
     std::unique_ptr<DesktopNotificationCenter> m_center;
     std::shared_ptr<NotificationService> m_service;

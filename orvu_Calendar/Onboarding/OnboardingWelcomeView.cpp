@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "OrvuFoundation/Text/Localization.h"
-#include "orvu_Calendar/Runtime/AppBuildConfig.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
+#include "orvu_Calendar/Runtime/AppBuildConfig.h"
 
 namespace orvu {
 namespace {
@@ -199,7 +199,7 @@ OnboardingWelcomeView::OnboardingWelcomeView(QString subtitle, QString journey, 
 
     layout->addSpacing(kConsentMargin);
     const QFont consentFont = type.fontForBaseSize(11, QFont::Normal);
-    m_consent = textLabel(onboardingText("By continuing, you agree to our"), consentFont, secondary, this);
+    m_consent = textLabel(QString(), consentFont, secondary, this);
     m_consent->setObjectName(QStringLiteral("onboarding-welcome-consent"));
     m_links = textLabel(QString(), consentFont, secondary, this);
     m_links->setObjectName(QStringLiteral("onboarding-welcome-links"));
@@ -240,8 +240,19 @@ void OnboardingWelcomeView::updateConsent() {
     };
     QStringList parts;
     if (isOpenable(m_linkTargets.terms)) parts << link(kTermsKey, onboardingText("Terms of Service"));
-    if (isOpenable(m_linkTargets.privacy)) parts << link(kPrivacyKey, onboardingText("Privacy Policy."));
-    m_links->setText(parts.join(QStringLiteral("&nbsp;%1&nbsp;").arg(onboardingText("and").toHtmlEscaped())));
+    if (isOpenable(m_linkTargets.privacy)) parts << link(kPrivacyKey, onboardingText("Privacy Policy"));
+    // One sentence around the documents, in the language's order; the
+    // words before the documents lead the line, the documents and the rest
+    // follow (on a line of their own where the width asks for two).
+    const QString sentence = onboardingText("By continuing, you agree to our %1.");
+    const qsizetype at = sentence.indexOf(QStringLiteral("%1"));
+    const QString lead = at < 0 ? sentence : sentence.left(at).trimmed();
+    const QString rest = at < 0 ? QString() : sentence.mid(at + 2);
+    m_consent->setText(lead);
+    m_consent->setHidden(lead.isEmpty());
+    const QString documents =
+        parts.size() == 2 ? onboardingText("%1 and %2").arg(parts[0], parts[1]) : parts.value(0);
+    m_links->setText(documents + rest.toHtmlEscaped());
     m_consentArea->setVisible(!parts.isEmpty());
     static_cast<ConsentArea*>(m_consentArea)->relayout();
 }

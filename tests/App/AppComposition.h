@@ -88,6 +88,10 @@ struct AppComposition {
     // Escape as the launch's does (absent: the windows keep a registry of
     // their own).
     PopoverRegistry* popovers = nullptr;
+    // The application's notification and travel-time services the windows
+    // use (none: a window plans no travel and has no location access).
+    std::shared_ptr<NotificationService> notificationService;
+    std::shared_ptr<TravelTimeService> travelTime;
 
     // The services without any window: the sync manager (whose connectivity
     // answers `online`), the bootstrap over `makeContainer` and the start-up
@@ -135,6 +139,8 @@ struct AppComposition {
         context->pomodoro = pomodoro;
         context->focusLog = focusLog;
         context->popovers = popovers;
+        context->notificationService = notificationService;
+        context->travelTime = travelTime;
         scene = std::make_unique<MainWindowScene>(*context);
         run(bootstrap->start());
     }

@@ -284,9 +284,10 @@ QString FocusPlanFormModel::blockCountText() const {
 std::optional<QString> FocusPlanFormModel::dayNote(const FocusPlan::Day& day) const {
     QStringList pieces;
     if (day.clampedFrom)
-        pieces.append(text("Starts ") + clockText(*day.clampedFrom) + text(" (now ") +
-                      clockText(plan().plan().now()) + QStringLiteral(")"));
-    if (!day.skipped.isEmpty()) pieces.append(text("Skips ") + QLocale().createSeparatedList(day.skipped));
+        pieces.append(
+            text("Starts %1 (now %2)").arg(clockText(*day.clampedFrom), clockText(plan().plan().now())));
+    if (!day.skipped.isEmpty())
+        pieces.append(text("Skips %1").arg(QLocale().createSeparatedList(day.skipped)));
     if (pieces.isEmpty()) return std::nullopt;
     return pieces.join(kMiddleDot);
 }
@@ -307,7 +308,7 @@ QString FocusPlanFormModel::titlePlaceholder() const {
 QString FocusPlanFormModel::busyText() const {
     QStringList titles;
     for (const FocusPlan::Day& day : plan().plan().days()) titles.append(day.skipped);
-    return text("Busy with ") + QLocale().createSeparatedList(titles) + text(". Drag a wider range.");
+    return text("Busy with %1. Drag a wider range.").arg(QLocale().createSeparatedList(titles));
 }
 
 QString FocusPlanFormModel::calendarEntryTitle(const Calendar& calendar) const {

@@ -31,10 +31,10 @@ InspectorGridRow::InspectorGridRow(const QString& label, QWidget* control, Qt::A
         labelRow->addWidget(m_help, 0, Qt::AlignVCenter);
     }
     labelRow->addStretch(1);
-    if (labelWidth)
-        m_labelBlock->setFixedWidth(*labelWidth);
-    else
-        m_labelBlock->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // A label longer than the column (a longer word in another language)
+    // widens its own row rather than being cut.
+    if (labelWidth) m_labelBlock->setMinimumWidth(*labelWidth);
+    m_labelBlock->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     row->addWidget(m_labelBlock, 0, vertical);
 
     if (m_control) {

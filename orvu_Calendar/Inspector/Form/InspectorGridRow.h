@@ -14,8 +14,9 @@ class SettingsHelpIcon;
 // One row of an inspector section: a grey 12-point label (with a help icon
 // right after it when `help` is given), then the control, stretched over the
 // rest of the width and aligned to the trailing edge; 8 points apart and at
-// least 26 points high. With `labelWidth` the label block is exactly that
-// wide (the inspectors use kLabelWidth); top alignment moves the label 5
+// least 26 points high. With `labelWidth` the label block is that wide
+// (the inspectors use kLabelWidth), or as wide as a longer label needs; top
+// alignment moves the label 5
 // points down to line up with a taller control's first line. The row owns
 // the control. Main thread only.
 //

@@ -56,14 +56,22 @@ void LocationSearchService::setSuggestions(QList<PlaceCompletion> suggestions) {
 
 namespace placeHelpers {
 
+QString locationText(const PlaceCompletion& completion) {
+    QStringList parts;
+    for (const QString& part : {completion.title.trimmed(), completion.subtitle.trimmed()})
+        if (!part.isEmpty()) parts.append(part);
+    return parts.join(QStringLiteral(", "));
+}
+
 QCoro::Task<QList<MapItem>> geocodeAddress(std::shared_ptr<PlaceSearch> search, QString address,
                                            CancellationToken cancellation) {
     if (!search) co_return QList<MapItem>();
     co_return co_await search->geocodeItems(std::move(address), std::move(cancellation));
 }
 
-QCoro::Task<std::optional<GeoCoordinate>> coordinateForAddress(std::shared_ptr<PlaceSearch> search, QString address,
-                                                                CancellationToken cancellation) {
+QCoro::Task<std::optional<GeoCoordinate>> coordinateForAddress(std::shared_ptr<PlaceSearch> search,
+                                                               QString address,
+                                                               CancellationToken cancellation) {
     if (address.trimmed().isEmpty()) co_return std::nullopt;
     QList<MapItem> items;
     try {
@@ -80,7 +88,8 @@ QCoro::Task<std::optional<GeoCoordinate>> coordinateForAddress(std::shared_ptr<P
 namespace {
 
 QCoro::Task<std::optional<QList<QuickAddPlace>>> searchOnce(std::shared_ptr<PlaceSearch> search,
-                                                             PlaceSearchRequest request, CancellationToken token) {
+                                                            PlaceSearchRequest request,
+                                                            CancellationToken token) {
     QList<MapItem> items;
     try {
         items = co_await search->search(std::move(request), token);
@@ -95,12 +104,14 @@ QCoro::Task<std::optional<QList<QuickAddPlace>>> searchOnce(std::shared_ptr<Plac
 
 std::function<QCoro::Task<std::optional<QList<QuickAddPlace>>>(CancellationToken)> searchOperation(
     std::shared_ptr<PlaceSearch> search, PlaceSearchRequest request) {
-    return [search, request](CancellationToken token) { return searchOnce(search, request, std::move(token)); };
+    return
+        [search, request](CancellationToken token) { return searchOnce(search, request, std::move(token)); };
 }
 
 }  // namespace
 
-QCoro::Task<QList<QuickAddPlace>> searchPlaces(std::shared_ptr<Clock> clock, std::shared_ptr<PlaceSearch> search,
+QCoro::Task<QList<QuickAddPlace>> searchPlaces(std::shared_ptr<Clock> clock,
+                                               std::shared_ptr<PlaceSearch> search,
                                                PlaceSearchRequest request, double seconds,
                                                CancellationToken cancellation) {
     if (!clock || !search) co_return QList<QuickAddPlace>();
@@ -133,7 +144,8 @@ std::optional<QUrl> configuredMapHost(const UserDefaults& defaults) {
     return url;
 }
 
-std::optional<QUrl> mapURL(const UserDefaults& defaults, const QString& name, double latitude, double longitude) {
+std::optional<QUrl> mapURL(const UserDefaults& defaults, const QString& name, double latitude,
+                           double longitude) {
     std::optional<QUrl> host = configuredMapHost(defaults);
     if (!host || !isValidCoordinate(latitude, longitude)) return std::nullopt;
     QUrl url = *host;

@@ -40,8 +40,9 @@ Q_SIGNALS:
     void suggestionsChanged();
 
 private:
-    static QCoro::Task<void> complete(QPointer<LocationSearchService> self, std::shared_ptr<PlaceSearch> search,
-                                      QString query, CancellationToken token);
+    static QCoro::Task<void> complete(QPointer<LocationSearchService> self,
+                                      std::shared_ptr<PlaceSearch> search, QString query,
+                                      CancellationToken token);
     void setSuggestions(QList<PlaceCompletion> suggestions);
 
     std::shared_ptr<PlaceSearch> m_search;
@@ -52,16 +53,22 @@ private:
 
 namespace placeHelpers {
 
+// The location text a chosen suggestion writes: its title and subtitle,
+// leaving out an empty one, joined by ", ".
+QString locationText(const PlaceCompletion& completion);
+
 // The geocoder's items for an address; throws the provider's AppError.
 QCoro::Task<QList<MapItem>> geocodeAddress(std::shared_ptr<PlaceSearch> search, QString address,
                                            CancellationToken cancellation = {});
 // The first item's point, or none (also on a failure).
-QCoro::Task<std::optional<GeoCoordinate>> coordinateForAddress(std::shared_ptr<PlaceSearch> search, QString address,
-                                                                CancellationToken cancellation = {});
+QCoro::Task<std::optional<GeoCoordinate>> coordinateForAddress(std::shared_ptr<PlaceSearch> search,
+                                                               QString address,
+                                                               CancellationToken cancellation = {});
 // The places a search finds within `seconds` of the clock, in its order
 // (items without a name dropped); empty when it fails or runs out of time,
 // the search then cancelled.
-QCoro::Task<QList<QuickAddPlace>> searchPlaces(std::shared_ptr<Clock> clock, std::shared_ptr<PlaceSearch> search,
+QCoro::Task<QList<QuickAddPlace>> searchPlaces(std::shared_ptr<Clock> clock,
+                                               std::shared_ptr<PlaceSearch> search,
                                                PlaceSearchRequest request, double seconds,
                                                CancellationToken cancellation = {});
 // The quick-add place of an item: its trimmed name (none when blank), its
@@ -77,7 +84,8 @@ bool isValidCoordinate(double latitude, double longitude);
 std::optional<QUrl> configuredMapHost(const UserDefaults& defaults);
 // The web map at a place: the configured host with the name as the encoded
 // "query" value and the point as "mlat"/"mlon"; none without a host.
-std::optional<QUrl> mapURL(const UserDefaults& defaults, const QString& name, double latitude, double longitude);
+std::optional<QUrl> mapURL(const UserDefaults& defaults, const QString& name, double latitude,
+                           double longitude);
 // Opens mapURL through `opener`; false (nothing opened) without a host.
 bool openInMaps(const UserDefaults& defaults, const QString& name, double latitude, double longitude,
                 const std::function<bool(const QUrl&)>& opener);

@@ -91,10 +91,12 @@ public:
     virtual QCoro::Task<QList<MapItem>> geocodeItems(QString text, CancellationToken cancellation = {});
     // The completer's suggestions for a typed fragment, in its order.
     // Throws AppError when the request fails.
-    virtual QCoro::Task<QList<PlaceCompletion>> complete(QString fragment, CancellationToken cancellation = {});
+    virtual QCoro::Task<QList<PlaceCompletion>> complete(QString fragment,
+                                                         CancellationToken cancellation = {});
     // The items a search finds, preferring the request's region. Throws
     // AppError when the request fails, CancelledError when cancelled.
-    virtual QCoro::Task<QList<MapItem>> search(PlaceSearchRequest request, CancellationToken cancellation = {});
+    virtual QCoro::Task<QList<MapItem>> search(PlaceSearchRequest request,
+                                               CancellationToken cancellation = {});
 
     // The provider `defaults` name under kGeocodingServerURLKey, over
     // `transport`, or NoMapService when none (or an unusable address) is set.
@@ -121,7 +123,10 @@ public:
 //   GET <base>/search?q=<text>&format=jsonv2&limit=1
 // answered by a JSON array of places, each with "lat" and "lon" (decimal
 // text or numbers) and "name" or "display_name"; geocodeItems adds
-// addressdetails=1 and reads the address parts and the category too. Only a
+// addressdetails=1 and reads the address parts and the category too.
+// complete asks the same with limit=kCompletionLimit, search with
+// limit=kSearchLimit and, for a request with a region, the region as the
+// preferred "viewbox" (results outside it are still allowed). Only a
 // base that PlaceSearch::isUsableServerURL allows is used; any other leaves
 // the search unavailable. An answer above kMaxAnswerBytes, one that
 // is not such JSON, or coordinates that are not finite or out of range are
@@ -130,6 +135,8 @@ public:
 class NominatimPlaceSearch : public PlaceSearch {
 public:
     static constexpr qsizetype kMaxAnswerBytes = qsizetype(256) * 1024;
+    static constexpr int kCompletionLimit = 6;
+    static constexpr int kSearchLimit = 10;
 
     NominatimPlaceSearch(QUrl baseURL, std::shared_ptr<HttpTransport> transport);
 
@@ -141,14 +148,27 @@ public:
     // it is a plain area ("place", "boundary", "highway", "landuse",
     // "natural"). Throws as geocode does.
     QCoro::Task<QList<MapItem>> geocodeItems(QString text, CancellationToken cancellation = {}) override;
+    // One suggestion per item, in the server's order: the item's name as the
+    // title and its address without the name as the subtitle. Nothing is
+    // asked for a blank fragment. Throws as geocode does.
+    QCoro::Task<QList<PlaceCompletion>> complete(QString fragment,
+                                                 CancellationToken cancellation = {}) override;
+    // Every item of the answer, read as geocodeItems reads its one. Nothing
+    // is asked for a blank query. Throws as geocode does.
+    QCoro::Task<QList<MapItem>> search(PlaceSearchRequest request,
+                                       CancellationToken cancellation = {}) override;
 
     // The search address for `text`; empty while unavailable.
     QUrl searchURL(const QString& text, bool withAddressDetails = false) const;
+    // The search address for `text` with `limit` results and address
+    // details, preferring `region` when given; empty while unavailable.
+    QUrl searchURL(const QString& text, int limit, const std::optional<PlaceSearchRegion>& region) const;
     // The place of a search answer, nullopt for an empty array; throws
     // AppError (parsing) for anything else it cannot take.
     static std::optional<Place> parseAnswer(const QByteArray& body);
-    // The items of a search answer made with address details; throws
-    // AppError (parsing) as parseAnswer does.
+    // The items of a search answer made with address details, in its order:
+    // the address is the "display_name" without the item's own name in
+    // front. Throws AppError (parsing) as parseAnswer does, for any item.
     static QList<MapItem> parseItems(const QByteArray& body);
 
 private:

@@ -98,7 +98,8 @@ QCoro::Task<std::optional<Route>> OsrmRouteProvider::firstRoute(GeoCoordinate fr
     cancellation.throwIfCancelled();
     if (!isAvailable()) co_return std::nullopt;
     const HttpResponse response = co_await PlaceSearch::sendMapRequest(
-        m_transport, routeURL(from, GeoCoordinate{to.latitude, to.longitude}), kRouteRequestTimeout, cancellation);
+        m_transport, routeURL(from, GeoCoordinate{to.latitude, to.longitude}), kRouteRequestTimeout,
+        cancellation);
     co_return parseAnswer(response.status, response.body);
 }
 
@@ -129,6 +130,21 @@ QCoro::Task<QList<MapItem>> ConfiguredMapService::geocodeItems(QString text, Can
         co_return co_await PlaceSearch::geocodeItems(std::move(text), std::move(cancellation));
     const std::shared_ptr<PlaceSearch> search = PlaceSearch::fromDefaults(*m_defaults, m_transport);
     co_return co_await search->geocodeItems(std::move(text), std::move(cancellation));
+}
+
+QCoro::Task<QList<PlaceCompletion>> ConfiguredMapService::complete(QString fragment,
+                                                                   CancellationToken cancellation) {
+    if (!isAvailable())
+        co_return co_await PlaceSearch::complete(std::move(fragment), std::move(cancellation));
+    const std::shared_ptr<PlaceSearch> search = PlaceSearch::fromDefaults(*m_defaults, m_transport);
+    co_return co_await search->complete(std::move(fragment), std::move(cancellation));
+}
+
+QCoro::Task<QList<MapItem>> ConfiguredMapService::search(PlaceSearchRequest request,
+                                                         CancellationToken cancellation) {
+    if (!isAvailable()) co_return co_await PlaceSearch::search(std::move(request), std::move(cancellation));
+    const std::shared_ptr<PlaceSearch> places = PlaceSearch::fromDefaults(*m_defaults, m_transport);
+    co_return co_await places->search(std::move(request), std::move(cancellation));
 }
 
 QCoro::Task<std::optional<Route>> ConfiguredMapService::firstRoute(GeoCoordinate from, MapItem to,

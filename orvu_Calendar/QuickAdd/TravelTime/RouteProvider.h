@@ -92,6 +92,10 @@ public:
     bool isAvailable() const override;
     QCoro::Task<std::optional<Place>> geocode(QString text, CancellationToken cancellation = {}) override;
     QCoro::Task<QList<MapItem>> geocodeItems(QString text, CancellationToken cancellation = {}) override;
+    QCoro::Task<QList<PlaceCompletion>> complete(QString fragment,
+                                                 CancellationToken cancellation = {}) override;
+    QCoro::Task<QList<MapItem>> search(PlaceSearchRequest request,
+                                       CancellationToken cancellation = {}) override;
     QCoro::Task<std::optional<Route>> firstRoute(GeoCoordinate from, MapItem to,
                                                  CancellationToken cancellation = {}) override;
 

@@ -1,6 +1,7 @@
 // The location and description sections over the model, offscreen.
 
 #include <QCoro/QCoroTask>
+#include <QtNetwork/QNetworkAccessManager>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -8,6 +9,9 @@
 #include <QtWidgets/QPushButton>
 
 #include "EditorModelFixture.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
+#include "Support/Coro.h"
+#include "Support/FakeGeocoder/FakeGeocoder.h"
 #include "orvu_Calendar/Editor/EditorDescriptionSection.h"
 #include "orvu_Calendar/Editor/EditorLocationSection.h"
 
@@ -64,6 +68,39 @@ TEST_F(EditorLocationSectionTest, ModelLocationShowsInTheField) {
     model->setLocation(text("Bergen"));
     EXPECT_EQ(section->findChild<QLineEdit*>(text("location-field"))->text(), text("Bergen"));
     EXPECT_TRUE(looked.isEmpty()) << "only typing looks places up";
+}
+
+TEST_F(EditorLocationSectionTest, TypingListsPlaceSuggestionsAndAClickedOneIsTheLocationAtOnce) {
+    FakeGeocoder geocoder;
+    geocoder.addPlaces("Har", {{"Harbour Cafe", "1 Quay St", 50.1, 1.1}, {"Harrow Inn", "", 50.2, 1.2}});
+    QNetworkAccessManager manager;
+    section = std::make_unique<EditorLocationSection>(
+        *model, EditorLocationSection::Environment{{},
+                                                   clock,
+                                                   {},
+                                                   std::make_shared<NominatimPlaceSearch>(
+                                                       geocoder.baseURL(), makeNetworkTransport(&manager))});
+    section->show();
+    const auto rows = [this] {
+        QStringList shown;
+        for (auto* row : section->findChildren<QPushButton*>(text("location-suggestion")))
+            if (row->isVisibleTo(section.get())) shown << row->accessibleName();
+        return shown;
+    };
+    type("H");
+    EXPECT_FALSE(section->showsLocationSuggestions()) << "one character lists nothing";
+    type("ar");
+    ASSERT_TRUE(spinUntil([&] { return rows().size() == 2; }));
+    EXPECT_EQ(rows(), (QStringList{text("Harbour Cafe, 1 Quay St"), text("Harrow Inn")}));
+    EXPECT_EQ(geocoder.searchesFor("H"), 0);
+    section->findChildren<QPushButton*>(text("location-suggestion")).first()->click();
+    EXPECT_EQ(model->location(), text("Harbour Cafe, 1 Quay St"));
+    EXPECT_EQ(section->findChild<QLineEdit*>(text("location-field"))->text(),
+              text("Harbour Cafe, 1 Quay St"));
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(looked, QStringList{text("Harbour Cafe, 1 Quay St")}) << "looked up without the typing pause";
+    advanceMs(250);
+    EXPECT_EQ(looked.size(), 1) << "the pending lookup of the typed text is dropped";
 }
 
 TEST_F(EditorLocationSectionTest, DescriptionOpensFromItsRowAndWritesNotes) {

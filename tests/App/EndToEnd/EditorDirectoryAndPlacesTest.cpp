@@ -21,6 +21,7 @@
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/Editor/EditorLocationSection.h"
 #include "orvu_Calendar/Editor/EditorPeopleSection.h"
+#include "orvu_Calendar/Editor/EventEditorModel.h"
 #include "orvu_Calendar/Editor/EventEditorSheet.h"
 #include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
@@ -160,13 +161,74 @@ TEST_F(EditorDirectoryAndPlacesTest, TheLocationShowsTheCardsPlaceOnlyWithAGeoco
             ASSERT_TRUE(test::spinUntil([&] { return section->mapPreview()->place().has_value(); }));
             EXPECT_EQ(section->mapPreview()->place()->name, QStringLiteral("Warsaw"));
             EXPECT_TRUE(section->mapPreview()->isVisible());
-            EXPECT_EQ(geocoder.searchesFor("Warsaw"), 1);
+            // The card's one lookup (the field's suggestions ask for several places).
+            int lookups = 0;
+            for (const auto& request : geocoder.server().requests())
+                lookups += request.queryItem("q") == "Warsaw" && request.queryItem("limit") == "1" ? 1 : 0;
+            EXPECT_EQ(lookups, 1);
         } else {
             EXPECT_EQ(section->mapPreview(), nullptr);
             EXPECT_TRUE(geocoder.server().requests().empty());
         }
         closeSheet(sheet);
     }
+}
+
+TEST_F(EditorDirectoryAndPlacesTest, TheNamedGeocoderSuggestsPlacesInEveryLocationFieldAndFindsATypedPlace) {
+    test::FakeGeocoder geocoder;
+    geocoder.addPlaces("Har", {{"Harbour Cafe", "1 Quay St", 50.1, 1.1}});
+    geocoder.addPlaces("Cafe Luna", {{"Cafe Luna", "3 Rue Haute, Lyon", 45.76, 4.83}});
+    makeWindow();
+    m_defaults->set(PlaceSearch::kGeocodingServerURLKey, geocoder.baseURL().toString());
+    const auto shownRows = [](QWidget& root, const char* name) {
+        QList<QWidget*> shown;
+        for (auto* row : root.findChildren<QWidget*>(QString::fromLatin1(name)))
+            if (row->isVisible()) shown << row;
+        return shown;
+    };
+
+    // The editor sheet's location field.
+    EventEditorSheet* sheet = openNewEvent();
+    ASSERT_NE(sheet, nullptr);
+    sheet->setShowEventOptions(true);
+    QApplication::processEvents();
+    type(*sheet, "location-field", QStringLiteral("Har"), EditorLocationSection::kLookupDebounce);
+    ASSERT_TRUE(test::spinUntil([&] { return shownRows(*sheet, "location-suggestion").size() == 1; }));
+    static_cast<QPushButton*>(shownRows(*sheet, "location-suggestion").first())->click();
+    EXPECT_EQ(sheet->model().location(), QStringLiteral("Harbour Cafe, 1 Quay St"));
+    closeSheet(sheet);
+
+    // A typed sentence's place is the geocoder's, with its chip.
+    sheet = openNewEvent();
+    ASSERT_NE(sheet, nullptr);
+    auto* title = sheet->findChild<QLineEdit*>(QStringLiteral("editorTitleField"));
+    ASSERT_NE(title, nullptr);
+    QTest::keyClicks(title, QStringLiteral("Lunch tomorrow at noon at Cafe Luna"));
+    QTest::keyClick(title, Qt::Key_Return);
+    ASSERT_TRUE(
+        test::spinUntil([&] { return sheet->findChild<QWidget*>(QStringLiteral("smartInputChip-place")); }));
+    EXPECT_EQ(sheet->model().location(), QStringLiteral("Cafe Luna, 3 Rue Haute, Lyon"));
+    EXPECT_EQ(sheet->model().mapCoordinate(), std::optional(EventEditorMapCoordinate{45.76, 4.83}));
+    closeSheet(sheet);
+
+    // The inspector's location field.
+    const auto event = storeEvent(QStringLiteral("p1"), QStringLiteral("work"), QStringLiteral("Standup"),
+                                  at("2027-04-01T15:00:00+02:00"), at("2027-04-01T16:00:00+02:00"));
+    window->model().updateRightSidebar([&](RightSidebarState& state) { state.inspectEvent(event, false); });
+    QLineEdit* field = nullptr;
+    ASSERT_TRUE(test::spinUntil([&] {
+        field = window->findChild<QLineEdit*>(QStringLiteral("inspectorLocationField"));
+        return field && field->isVisible();
+    }));
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    field->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(field, QStringLiteral("Har"));
+    ASSERT_TRUE(
+        test::spinUntil([&] { return shownRows(*window, "inspectorLocationSuggestion").size() == 1; }));
+    EXPECT_EQ(shownRows(*window, "inspectorLocationSuggestion").first()->accessibleName(),
+              QStringLiteral("Harbour Cafe, 1 Quay St"));
 }
 
 }  // namespace

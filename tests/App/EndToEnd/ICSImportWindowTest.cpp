@@ -16,6 +16,7 @@
 #include <QtCore/QLocale>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
+#include <QtNetwork/QNetworkAccessManager>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -27,8 +28,11 @@
 #include "App/MainWindow/MainWindowStoreTest.h"
 #include "App/MainWindow/QuietWindowEnvironment.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuFoundation/Net/HttpTransport.h"
 #include "OrvuSync/EventClipboard.h"
 #include "Support/Coro.h"
+#include "Support/FakeGeocoder/FakeGeocoder.h"
+#include "Support/FakeLocationProvider.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/App/AppDelegate.h"
 #include "orvu_Calendar/AppServices/ICSParser.h"
@@ -36,6 +40,9 @@
 #include "orvu_Calendar/MainWindow/ICSImportDestinationSheet.h"
 #include "orvu_Calendar/MainWindow/ICSImportProgressSheet.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
+#include "orvu_Calendar/Notifications/NotificationService.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/PlaceSearch.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/TravelTimeService.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
@@ -195,6 +202,61 @@ TEST_F(ICSImportWindowTest, AFolderOfFilesFromOtherProgramsImportsUnderTheProgre
     EXPECT_FALSE(stored(QStringLiteral("Standup (moved)"))->recurrenceLines());
     // Not UTF-8: nothing of that file.
     EXPECT_EQ(stored(QStringLiteral("Café meeting")), nullptr);
+}
+
+// Imported events with a place that resolves to one specific place get
+// their travel block brought up to date through the application's
+// travel-time service, while location access is allowed.
+TEST_F(ICSImportWindowTest, AnImportedEventWhosePlaceResolvesHasItsTravelRefreshed) {
+    class RecordingNotifications : public NotificationService {
+    public:
+        QStringList refreshed;  // the titles, in order
+        QCoro::Task<void> refreshTravel(std::shared_ptr<Event> event,
+                                        std::shared_ptr<ModelContext>) override {
+            refreshed.append(event->title());
+            co_return;
+        }
+    };
+    test::FakeGeocoder geocoder;
+    geocoder.addAddress("Marszalkowska 10", "Office", 52.23, 21.0, "Marszalkowska", "10", "Warsaw");
+    geocoder.addPlace("Warsaw", "Warsaw", 52.2, 21.0);
+    QNetworkAccessManager manager;
+    auto position = std::make_shared<test::FakeLocationProvider>();
+    position->currentStatus = LocationAuthorization::authorizedAlways;
+    auto notifications = std::make_shared<RecordingNotifications>();
+    MainWindow::Environment environment =
+        test::quietWindowEnvironment(clock, m_defaults, center, delegate, clipboard, {QStringLiteral("a@x")});
+    environment.notificationService = notifications;
+    environment.travelTime = std::make_shared<TravelTimeService>(
+        clock, position,
+        std::make_shared<NominatimPlaceSearch>(geocoder.baseURL(), makeNetworkTransport(&manager)));
+    window = std::make_unique<MainWindow>(std::move(environment));
+    test::openOnStore(*window, {m_container, mainContext, [this] { return sharedRepository(); }});
+    ASSERT_TRUE(test::spinUntil([this] { return !window->model().allCalendars().empty(); }));
+
+    QFile file(folder.filePath(QStringLiteral("places.ics")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvu tests//Places//EN\r\n"
+        "BEGIN:VEVENT\r\nUID:p1\r\nSUMMARY:Dentist\r\nLOCATION:Marszalkowska 10\r\n"
+        "DTSTART:20270405T080000Z\r\nDTEND:20270405T090000Z\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:p2\r\nSUMMARY:Walk\r\nLOCATION:Warsaw\r\n"
+        "DTSTART:20270406T080000Z\r\nDTEND:20270406T090000Z\r\nEND:VEVENT\r\n"
+        "END:VCALENDAR\r\n");
+    file.close();
+    center.post(
+        AppCommandNames::openICSFiles,
+        {{AppCommandNames::urlsKey, QVariant::fromValue(QList<QUrl>{QUrl::fromLocalFile(file.fileName())})}});
+    ICSImportDestinationSheet* destination = nullptr;
+    ASSERT_TRUE(
+        test::spinUntil([&] { return (destination = shown<ICSImportDestinationSheet>()) != nullptr; }));
+    QTest::mouseClick(destination->importButton(), Qt::LeftButton);
+    ASSERT_TRUE(test::spinUntil([&] { return shown<QMessageBox>() != nullptr; }));
+    ASSERT_TRUE(test::spinUntil(
+        [&] { return geocoder.searchesFor("Warsaw") > 0 && !notifications->refreshed.isEmpty(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(notifications->refreshed, QStringList{QStringLiteral("Dentist")})
+        << "a town is no place to drive to";
 }
 
 }  // namespace

@@ -10,12 +10,15 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QNetworkAccessManager>
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 #include "App/AppComposition.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuCore/Event/Event.h"
-#include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Preferences/TravelTimePreferences.h"
+#include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
 #include "OrvuDesktop/DesktopLocation.h"
 #include "OrvuDesktop/Notifications/DesktopNotificationCenter.h"
@@ -29,13 +32,17 @@
 #include "Support/FakeNotificationServer.h"
 #include "Support/FakeRouting/FakeRoutingServer.h"
 #include "Support/PrivateSessionBus.h"
+#include "orvu_Calendar/Editor/EditorSectionRows.h"
+#include "orvu_Calendar/Editor/EventEditorSheet.h"
 #include "orvu_Calendar/MainWindow/CalendarContentHost.h"
+#include "orvu_Calendar/MainWindow/EditorSheetPresenter.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
 #include "orvu_Calendar/Notifications/AppNotifications.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/Notifications/Travel/DesktopLocationProvider.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/RouteProvider.h"
 #include "orvu_Calendar/ViewData/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 namespace {
@@ -132,6 +139,8 @@ protected:
         environment.storePath = storePath;
         environment.isApplicationActive = [] { return true; };
         notifications->fillHooks(environment.hooks, {});
+        notificationService = notifications->service();
+        travelTime = notifications->sharedTravelTime();
         const QString path = storePath;
         compose([path, now] { return OrvuModelContainerFactory::makePersistentContainer(path, now); },
                 environment);
@@ -284,7 +293,8 @@ TEST_F(TravelTimeWindowTest, ThePositionIsAskedOnlyWhenTravelTimeNeedsItAndARefu
         if (!c.travelTimeOn) {
             // Turned on, travel time asks at once.
             defaults->set(travelTimeKey, true);
-            EXPECT_TRUE(test::spinUntil([&] { return location->state() == DesktopLocation::State::located; }));
+            EXPECT_TRUE(
+                test::spinUntil([&] { return location->state() == DesktopLocation::State::located; }));
             EXPECT_EQ(geoClue.getClientCalls(), clientsBefore + 1);
         }
         release();
@@ -292,6 +302,60 @@ TEST_F(TravelTimeWindowTest, ThePositionIsAskedOnlyWhenTravelTimeNeedsItAndARefu
         geocoder.server().clearRequests();
         routing.server().clearRequests();
     }
+}
+
+// The editor's leave-time prompt asks the desktop's location service
+// through the application's one travel-time service, and hides once allowed.
+TEST_F(TravelTimeWindowTest, TheEditorsLeaveTimePromptAsksTheDesktopsLocationService) {
+    nameServers();
+    // Off, travel time does not ask by itself at the start.
+    defaults->set(QString::fromLatin1(TravelTimePreferences::enabledDefaultsKey), false);
+    const int clientsBefore = geoClue.getClientCalls();
+    launch(at("2027-04-01T09:00:00+02:00"), at("2027-04-01T14:00:00+02:00"));
+    ASSERT_TRUE(
+        test::spinUntil([&] { return startup->mainContext() && !window().model().allCalendars().empty(); }));
+    window().model().setEditorItem(
+        EventEditorItem(nullptr, clock->now(), std::nullopt, false, EventEditorEventType::event, QString()));
+    QApplication::processEvents();
+    EventEditorSheet* sheet = window().editorSheet()->sheet();
+    ASSERT_NE(sheet, nullptr);
+    auto* field = sheet->findChild<QLineEdit*>(QStringLiteral("location-field"));
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, QStringLiteral("Office"));
+    QApplication::processEvents();
+    auto* prompt = sheet->findChild<EditorPermissionPromptRow*>(QStringLiteral("location-prompt"));
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_TRUE(prompt->isVisible()) << "a place and access not yet asked for";
+    EXPECT_EQ(prompt->button()->text(), QStringLiteral("Continue"));
+    EXPECT_EQ(location->state(), DesktopLocation::State::idle);
+    prompt->button()->click();
+    ASSERT_TRUE(test::spinUntil([&] { return location->state() == DesktopLocation::State::located; }));
+    EXPECT_EQ(geoClue.getClientCalls(), clientsBefore + 1);
+    EXPECT_TRUE(test::spinUntil([&] { return !prompt->isVisible(); })) << "allowed: no prompt";
+    sheet->reject();
+    QApplication::processEvents();
+
+    // Allowed, a typed sentence's place is searched around the desktop's fix
+    // (52.2297, 21.0122): 15 km each way.
+    geocoder.addPlaces("Cafe Luna", {{"Cafe Luna", "Nowy Swiat 1, Warsaw", 52.23, 21.02}});
+    window().model().setEditorItem(
+        EventEditorItem(nullptr, clock->now(), std::nullopt, false, EventEditorEventType::event, QString()));
+    QApplication::processEvents();
+    sheet = window().editorSheet()->sheet();
+    ASSERT_NE(sheet, nullptr);
+    auto* title = sheet->findChild<QLineEdit*>(QStringLiteral("editorTitleField"));
+    ASSERT_NE(title, nullptr);
+    QTest::keyClicks(title, QStringLiteral("Lunch tomorrow at noon at Cafe Luna"));
+    QTest::keyClick(title, Qt::Key_Return);
+    ASSERT_TRUE(test::spinUntil([&] { return geocoder.searchesFor("Cafe Luna") > 0; }));
+    std::string viewbox;
+    for (const auto& request : geocoder.server().requests())
+        if (request.queryItem("q") == "Cafe Luna") viewbox = request.queryItem("viewbox");
+    EXPECT_EQ(viewbox, "20.792204,52.364447,21.232196,52.094953");
+    EXPECT_TRUE(test::spinUntil(
+        [&] { return sheet->model().location() == QStringLiteral("Cafe Luna, Nowy Swiat 1, Warsaw"); }));
+    sheet->reject();
+    QApplication::processEvents();
 }
 
 }  // namespace

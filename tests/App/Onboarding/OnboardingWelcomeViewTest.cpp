@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QtGui/QTextDocumentFragment>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 #include "OnboardingPageEnvironmentFixture.h"
+#include "Support/WholeMessageTranslator.h"
 #include "orvu_Calendar/Onboarding/OnboardingButtons.h"
 #include "orvu_Calendar/Onboarding/OnboardingWelcomeView.h"
 
@@ -69,7 +71,22 @@ TEST_F(OnboardingWelcomeViewTest, TheConsentLineWrapsToTwoCentredLinesWithTheLin
     EXPECT_EQ(links->width(), links->sizeHint().width());
     EXPECT_GE(view->consentArea()->height(), links->geometry().bottom());
     EXPECT_TRUE(links->text().contains(QStringLiteral("Terms of Service")));
-    EXPECT_TRUE(links->text().contains(QStringLiteral("Privacy Policy.")));
+    EXPECT_TRUE(links->text().contains(QStringLiteral("Privacy Policy")));
+}
+
+// The consent line is one sentence of the tables around the documents (one
+// message for the two of them): a language orders the whole as it writes it.
+TEST_F(OnboardingWelcomeViewTest, TheConsentLineIsOneSentenceAroundTheDocumentsList) {
+    auto view = makeView({540, 460});
+    const WholeMessageTranslator table;
+    view->setLinks({.terms = QUrl(QStringLiteral("https://orvu.example/terms/")),
+                    .privacy = QUrl(QStringLiteral("https://orvu.example/privacy/"))});
+    const QString line = view->consentLine()->text() + u' ' +
+                         QTextDocumentFragment::fromHtml(view->linksLine()->text()).toPlainText();
+    EXPECT_EQ(line,
+              QStringLiteral("\u27E6By continuing, you agree to our \u27E6\u27E6Terms of Service\u27E7 and "
+                             "\u27E6Privacy Policy\u27E7\u27E7.\u27E7"))
+        << line.toStdString();
 }
 
 TEST_F(OnboardingWelcomeViewTest, OnlyHttpsLinksShowAndOpen) {
@@ -97,10 +114,8 @@ TEST_F(OnboardingWelcomeViewTest, OnlyHttpsLinksShowAndOpen) {
             {.terms = QUrl(QString::fromUtf8(c.terms)), .privacy = QUrl(QString::fromUtf8(c.privacy))});
         const QString shown = view->linksLine()->text();
         EXPECT_EQ(shown.contains(QStringLiteral("Terms of Service")), c.termsShown) << c.terms;
-        EXPECT_EQ(shown.contains(QStringLiteral("Privacy Policy.")), c.privacyShown) << c.privacy;
-        EXPECT_EQ(shown.contains(QStringLiteral(">and<")) || shown.contains(QStringLiteral(";and&")),
-                  c.termsShown && c.privacyShown)
-            << c.terms;
+        EXPECT_EQ(shown.contains(QStringLiteral("Privacy Policy")), c.privacyShown) << c.privacy;
+        EXPECT_EQ(shown.contains(QStringLiteral(" and ")), c.termsShown && c.privacyShown) << c.terms;
         EXPECT_EQ(view->consentArea()->isVisibleTo(view.get()), c.termsShown || c.privacyShown) << c.terms;
     }
     opened.clear();

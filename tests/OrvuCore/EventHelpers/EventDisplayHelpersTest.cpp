@@ -2,6 +2,7 @@
 
 #include "OrvuCore/Event/EventAttendee.h"
 #include "OrvuCore/EventHelpers/EventDisplayHelpers.h"
+#include "Support/WholeMessageTranslator.h"
 
 namespace orvu {
 namespace {
@@ -104,6 +105,18 @@ TEST(EventDisplayHelpers, ProvidersCodesAndColours) {
     EXPECT_EQ(googleMeetCode("https://meet.google.com/abc-defg-hij?authuser=1"), "abc-defg-hij");
     EXPECT_EQ(googleMeetCode("https://meet.google.com/a-b"), std::nullopt);
     EXPECT_EQ(googleMeetCode("https://example.com/abc-defg-hij"), std::nullopt);
+}
+
+// The reminder texts that count minutes, hours or days ask the tables for
+// the count's plural form.
+TEST(EventDisplayHelpers, CountedReminderTextsAskForTheCountsForm) {
+    const test::WholeMessageTranslator table;
+    const std::pair<int, const char*> reminders[] = {
+        {5, "\u27E6counted 5 min before\u27E7"},
+        {120, "\u27E6counted 2 hours before\u27E7"},
+        {4320, "\u27E6counted 3 days before\u27E7"},
+    };
+    for (const auto& [minutes, text] : reminders) EXPECT_EQ(reminderText(minutes), text) << minutes;
 }
 
 }  // namespace

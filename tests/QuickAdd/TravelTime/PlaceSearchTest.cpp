@@ -9,6 +9,7 @@
 #include "Support/Coro.h"
 #include "Support/FakeGeocoder/FakeGeocoder.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/PlaceSearch.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/RouteProvider.h"
 
 namespace orvu {
 namespace {
@@ -146,6 +147,62 @@ TEST_F(PlaceSearchTest, ReportsARefusedSearchAndCancellation) {
     const CancellationToken cancelled = CancellationToken::create();
     cancelled.cancel();
     EXPECT_THROW(test::run(fake()->geocode(QStringLiteral("Warsaw"), cancelled)), CancelledError);
+}
+
+TEST_F(PlaceSearchTest, CompletesAFragmentAsTheNamedPlacesWithTheirAddresses) {
+    std::vector<test::FakeGeocoder::Entry> entries;
+    for (int i = 0; i < 8; ++i)
+        entries.push_back({"Harbour " + std::to_string(i), std::to_string(i) + " Quay St, Portside", 50, 1});
+    geocoder.addPlaces("Har", entries);
+    auto defaults = UserDefaults::inMemory();
+    defaults->set(PlaceSearch::kGeocodingServerURLKey, geocoder.baseURL().toString());
+    // The application's search reads the setting at the call.
+    ConfiguredMapService maps(defaults, transport);
+    const QList<PlaceCompletion> completions = test::run(maps.complete(QStringLiteral(" Har ")));
+    ASSERT_EQ(completions.size(), NominatimPlaceSearch::kCompletionLimit);
+    EXPECT_EQ(completions.first(),
+              (PlaceCompletion{QStringLiteral("Harbour 0"), QStringLiteral("0 Quay St, Portside")}));
+    const auto requests = geocoder.server().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].queryItem("q"), "Har");
+    EXPECT_EQ(requests[0].queryItem("limit"), "6");
+
+    // A place whose display name is its name alone has no subtitle.
+    geocoder.answerRaw("Pier", R"([{"lat":"50","lon":"1","name":"Pier","display_name":"Pier"}])");
+    EXPECT_EQ(test::run(maps.complete(QStringLiteral("Pier"))),
+              (QList<PlaceCompletion>{{QStringLiteral("Pier"), QString()}}));
+    // Blank asks nothing; without a server nothing is sent.
+    EXPECT_TRUE(test::run(maps.complete(QStringLiteral("  "))).isEmpty());
+    defaults->remove(PlaceSearch::kGeocodingServerURLKey);
+    EXPECT_TRUE(test::run(maps.complete(QStringLiteral("Har"))).isEmpty());
+    EXPECT_EQ(geocoder.searchesFor("Har"), 1);
+}
+
+TEST_F(PlaceSearchTest, SearchFindsEveryPlacePreferringTheRequestsRegion) {
+    geocoder.addPlaces("Cafe Luna", {{"Cafe Luna", "3 Rue Haute, Lyon", 45.76, 4.83},
+                                     {"Cafe Luna", "9 Via Roma, Turin", 45.07, 7.68}});
+    auto defaults = UserDefaults::inMemory();
+    defaults->set(PlaceSearch::kGeocodingServerURLKey, geocoder.baseURL().toString());
+    ConfiguredMapService maps(defaults, transport);
+    const QList<MapItem> items = test::run(maps.search({QStringLiteral("Cafe Luna"), std::nullopt}));
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].name, QStringLiteral("Cafe Luna"));
+    EXPECT_EQ(items[0].address, QStringLiteral("3 Rue Haute, Lyon"));
+    EXPECT_DOUBLE_EQ(items[1].latitude, 45.07);
+    EXPECT_EQ(items[1].pointOfInterestCategory, QStringLiteral("amenity"));
+    auto requests = geocoder.server().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].queryItem("limit"), std::to_string(NominatimPlaceSearch::kSearchLimit));
+    EXPECT_EQ(requests[0].queryItem("addressdetails"), "1");
+    EXPECT_FALSE(requests[0].hasQueryItem("viewbox"));
+
+    // 30 km by 30 km around the equator: 15 km is 0.134747 degrees each way.
+    const PlaceSearchRegion region{{0, 10}, 30000, 30000};
+    test::run(maps.search({QStringLiteral("Cafe Luna"), region}));
+    requests = geocoder.server().requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].queryItem("viewbox"), "9.865253,0.134747,10.134747,-0.134747");
+    EXPECT_FALSE(requests[1].hasQueryItem("bounded")) << "places outside the region are still found";
 }
 
 }  // namespace

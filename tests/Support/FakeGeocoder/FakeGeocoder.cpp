@@ -35,21 +35,37 @@ void FakeGeocoder::addPlace(const std::string& text, const std::string& name, do
     answerRaw(text, QJsonDocument(QJsonArray{place}).toJson(QJsonDocument::Compact).toStdString());
 }
 
+void FakeGeocoder::addPlaces(const std::string& text, const std::vector<Entry>& entries) {
+    QJsonArray places;
+    int id = 10;
+    for (const Entry& entry : entries)
+        places.append(QJsonObject{
+            {QStringLiteral("place_id"), id++},
+            {QStringLiteral("lat"), QString::number(entry.latitude, 'f', 7)},
+            {QStringLiteral("lon"), QString::number(entry.longitude, 'f', 7)},
+            {QStringLiteral("category"), QStringLiteral("amenity")},
+            {QStringLiteral("type"), QStringLiteral("cafe")},
+            {QStringLiteral("name"), QString::fromStdString(entry.name)},
+            {QStringLiteral("display_name"), QString::fromStdString(entry.name + ", " + entry.address)}});
+    answerRaw(text, QJsonDocument(places).toJson(QJsonDocument::Compact).toStdString());
+}
+
 void FakeGeocoder::addAddress(const std::string& text, const std::string& name, double latitude,
                               double longitude, const std::string& road, const std::string& houseNumber,
                               const std::string& city) {
-    QJsonObject place{{QStringLiteral("place_id"), 2},
-                      {QStringLiteral("lat"), QString::number(latitude, 'f', 7)},
-                      {QStringLiteral("lon"), QString::number(longitude, 'f', 7)},
-                      {QStringLiteral("category"), QStringLiteral("building")},
-                      {QStringLiteral("type"), QStringLiteral("yes")},
-                      {QStringLiteral("name"), QString::fromStdString(name)},
-                      {QStringLiteral("display_name"),
-                       QString::fromStdString(houseNumber + ", " + road + ", " + city)}};
+    QJsonObject place{
+        {QStringLiteral("place_id"), 2},
+        {QStringLiteral("lat"), QString::number(latitude, 'f', 7)},
+        {QStringLiteral("lon"), QString::number(longitude, 'f', 7)},
+        {QStringLiteral("category"), QStringLiteral("building")},
+        {QStringLiteral("type"), QStringLiteral("yes")},
+        {QStringLiteral("name"), QString::fromStdString(name)},
+        {QStringLiteral("display_name"), QString::fromStdString(houseNumber + ", " + road + ", " + city)}};
     const std::string plain = QJsonDocument(QJsonArray{place}).toJson(QJsonDocument::Compact).toStdString();
-    place.insert(QStringLiteral("address"), QJsonObject{{QStringLiteral("house_number"), QString::fromStdString(houseNumber)},
-                                                        {QStringLiteral("road"), QString::fromStdString(road)},
-                                                        {QStringLiteral("city"), QString::fromStdString(city)}});
+    place.insert(QStringLiteral("address"),
+                 QJsonObject{{QStringLiteral("house_number"), QString::fromStdString(houseNumber)},
+                             {QStringLiteral("road"), QString::fromStdString(road)},
+                             {QStringLiteral("city"), QString::fromStdString(city)}});
     const std::lock_guard lock(m_mutex);
     m_bodies[text] = plain;
     m_detailedBodies[text] = QJsonDocument(QJsonArray{place}).toJson(QJsonDocument::Compact).toStdString();
@@ -87,11 +103,28 @@ Reply FakeGeocoder::answer(const RecordedRequest& request) {
     std::unique_lock lock(m_mutex);
     ++m_searches[text];
     m_released.wait(lock, [&] { return m_stopping || !m_held.contains(text); });
-    if (request.queryItem("addressdetails") == "1")
-        if (const auto detailed = m_detailedBodies.find(text); detailed != m_detailedBodies.end())
-            return Reply::json(200, detailed->second);
-    const auto found = m_bodies.find(text);
-    return Reply::json(200, found == m_bodies.end() ? "[]" : found->second);
+    std::string body = "[]";
+    if (const auto detailed = m_detailedBodies.find(text);
+        request.queryItem("addressdetails") == "1" && detailed != m_detailedBodies.end())
+        body = detailed->second;
+    else if (const auto found = m_bodies.find(text); found != m_bodies.end())
+        body = found->second;
+    return Reply::json(200, limited(std::move(body), request));
+}
+
+std::string FakeGeocoder::limited(std::string body, const RecordedRequest& request) {
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(body));
+    if (!document.isArray()) return body;  // a raw answer that is no list goes out as it is
+    // Nominatim's default is 10 and its cap 40.
+    bool given = false;
+    int limit = QString::fromStdString(request.queryItem("limit")).toInt(&given);
+    if (!given || limit < 1) limit = 10;
+    limit = std::min(limit, 40);
+    const QJsonArray all = document.array();
+    if (all.size() <= limit) return body;
+    QJsonArray kept;
+    for (int i = 0; i < limit; ++i) kept.append(all.at(i));
+    return QJsonDocument(kept).toJson(QJsonDocument::Compact).toStdString();
 }
 
 }  // namespace orvu::test

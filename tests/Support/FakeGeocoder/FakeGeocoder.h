@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Support/TestHttpServer.h"
 
@@ -19,7 +20,8 @@ namespace orvu::test {
 // coordinates as decimal text, as Nominatim sends them), or [] for any other
 // text; 400 without q or without format=jsonv2. With addressdetails=1 a
 // place added by addAddress() also gives its "address" parts, as Nominatim
-// does only when asked. A text put on hold waits
+// does only when asked. At most "limit" places are answered (10 when the
+// request names none, as Nominatim's default). A text put on hold waits
 // until released (or the server stops), so a test can overlap requests.
 // Thread-safe; handlers run on the server's threads.
 class FakeGeocoder {
@@ -31,7 +33,17 @@ public:
     // http://127.0.0.1:<port> (no trailing slash), the base URL to configure.
     QUrl baseURL() const;
 
+    // A named place anywhere; its display name is the name and ", Somewhere".
     void addPlace(const std::string& text, const std::string& name, double latitude, double longitude);
+    // Several points of interest answering `text`, in this order, each with
+    // the display name "<name>, <address>".
+    struct Entry {
+        std::string name;
+        std::string address;
+        double latitude = 0;
+        double longitude = 0;
+    };
+    void addPlaces(const std::string& text, const std::vector<Entry>& entries);
     // A street address ("category": "building").
     void addAddress(const std::string& text, const std::string& name, double latitude, double longitude,
                     const std::string& road, const std::string& houseNumber, const std::string& city);
@@ -44,6 +56,7 @@ public:
 
 private:
     Reply answer(const RecordedRequest& request);
+    static std::string limited(std::string body, const RecordedRequest& request);
 
     TestHttpServer m_server;
     mutable std::mutex m_mutex;

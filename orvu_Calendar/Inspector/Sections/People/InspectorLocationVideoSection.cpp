@@ -19,6 +19,7 @@
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 #include "orvu_Calendar/Inspector/Form/InspectorSection.h"
 #include "orvu_Calendar/Inspector/Form/InspectorValue.h"
+#include "orvu_Calendar/Inspector/Sections/People/InspectorSuggestionRow.h"
 #include "orvu_Calendar/Popovers/EventLocationMapPreview.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 
@@ -113,6 +114,16 @@ InspectorLocationVideoSection::InspectorLocationVideoSection(EventInspectorContr
     m_locationText->setWordWrap(true);
     m_locationText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_section->addContent(m_locationText);
+    m_locationSearch = new LocationSearchService(m_deps.extras.placeSearch, this);
+    m_locationSuggestions = new QWidget(m_section);
+    m_locationSuggestions->setObjectName(QStringLiteral("inspectorLocationSuggestions"));
+    auto* suggestionRows = new QVBoxLayout(m_locationSuggestions);
+    suggestionRows->setContentsMargins(0, 2, 0, 0);
+    suggestionRows->setSpacing(0);
+    m_locationSuggestions->hide();
+    m_section->addContent(m_locationSuggestions);
+    connect(m_locationSearch, &LocationSearchService::suggestionsChanged, this,
+            &InspectorLocationVideoSection::refreshLocationSuggestions);
 
     m_placeCard = new EventLocationMapPreview(QString(), m_deps.extras.placeSearch, m_deps.extras.mapSettings,
                                               theme, m_section);
@@ -150,6 +161,7 @@ InspectorLocationVideoSection::InspectorLocationVideoSection(EventInspectorContr
                 if (current == EventInspectorFormField::location && m_controller)
                     m_locationAtFocus = m_controller->model().location();
                 focusMoved(previous);
+                refreshLocationSuggestions();
             });
     connect(&form, &InspectorFormState::changed, this, [this](InspectorFormState::Key key) {
         if (key != InspectorFormState::Key::theme) return;
@@ -313,12 +325,124 @@ void InspectorLocationVideoSection::resetLinkEditing() {
 
 void InspectorLocationVideoSection::submitLocation() {
     if (!m_controller || !m_controller->canEdit()) return;
+    const QList<PlaceCompletion> suggestions = locationSuggestions();
+    if (const std::optional<int> cursor = m_deps.form->locationCursor();
+        cursor && *cursor >= 0 && *cursor < suggestions.size()) {
+        chooseLocationSuggestion(suggestions[*cursor]);
+        return;
+    }
     const QString location = m_controller->model().location();
     m_deps.form->setSettledLocation(location);
     m_locationAtFocus = location;
     m_controller->locationDidChange(location);
     m_controller->commitNow();
+    refreshLocationSuggestions();
     refreshPlaceCard();
+}
+
+QList<PlaceCompletion> InspectorLocationVideoSection::locationSuggestions() const {
+    if (!m_controller || m_deps.form->focusedField() != EventInspectorFormField::location) return {};
+    if (m_deps.form->settledLocation() == m_controller->model().location()) return {};
+    return m_locationSearch->suggestions();
+}
+
+void InspectorLocationVideoSection::chooseLocationSuggestion(const PlaceCompletion& completion) {
+    if (!m_controller || !m_controller->canEdit()) return;
+    const QString text = placeHelpers::locationText(completion);
+    m_deps.form->setLocationCursor(std::nullopt);
+    m_deps.form->setSettledLocation(text);
+    m_controller->model().setLocation(text);
+    m_locationAtFocus = m_controller->model().location();
+    m_controller->locationDidChange(m_controller->model().location());
+    m_controller->commitNow();
+    refreshLocationSuggestions();
+    refreshPlaceCard();
+}
+
+bool InspectorLocationVideoSection::moveLocationCursorDown() {
+    const int count = int(locationSuggestions().size());
+    if (count == 0) return false;
+    const std::optional<int> cursor = m_deps.form->locationCursor();
+    m_deps.form->setLocationCursor(cursor ? std::min(*cursor + 1, count - 1) : 0);
+    refreshLocationSuggestions();
+    return true;
+}
+
+bool InspectorLocationVideoSection::moveLocationCursorUp() {
+    const int count = int(locationSuggestions().size());
+    if (count == 0) return false;
+    const std::optional<int> cursor = m_deps.form->locationCursor();
+    if (!cursor)
+        m_deps.form->setLocationCursor(count - 1);
+    else if (*cursor == 0)
+        m_deps.form->setLocationCursor(std::nullopt);
+    else
+        m_deps.form->setLocationCursor(std::min(*cursor - 1, count - 1));
+    refreshLocationSuggestions();
+    return true;
+}
+
+bool InspectorLocationVideoSection::dismissLocationSuggestions() {
+    if (locationSuggestions().isEmpty() || !m_controller) return false;
+    m_deps.form->setLocationCursor(std::nullopt);
+    m_deps.form->setSettledLocation(m_controller->model().location());
+    refreshLocationSuggestions();
+    return true;
+}
+
+void InspectorLocationVideoSection::refreshLocationSuggestions() {
+    const QList<PlaceCompletion> suggestions = locationSuggestions();
+    auto* rows = m_locationSuggestions->layout();
+    if (suggestions != m_shownSuggestions) {
+        m_shownSuggestions = suggestions;
+        while (QLayoutItem* item = rows->takeAt(0)) {
+            // Deleted later: a row may be the sender of the click that rebuilt the list.
+            if (QWidget* widget = item->widget()) {
+                widget->hide();
+                widget->setParent(nullptr);
+                widget->deleteLater();
+            }
+            delete item;
+        }
+        const AppTheme& theme = m_deps.theme;
+        for (const PlaceCompletion& completion : suggestions) {
+            auto* row = new InspectorSuggestionRow(theme, m_locationSuggestions);
+            row->setObjectName(QStringLiteral("inspectorLocationSuggestion"));
+            row->setAccessibleName(placeHelpers::locationText(completion));
+            auto* pin = new QLabel(row);
+            pin->setFixedWidth(20);
+            pin->setAlignment(Qt::AlignCenter);
+            pin->setPixmap(symbolIcon(u"mappin.and.ellipse", 12, theme.palette.textSecondary).pixmap(14, 14));
+            row->contentLayout()->addWidget(pin);
+            auto* texts = new QWidget(row);
+            texts->setAttribute(Qt::WA_TransparentForMouseEvents);
+            auto* lines = new QVBoxLayout(texts);
+            lines->setContentsMargins(0, 0, 0, 0);
+            lines->setSpacing(0);
+            auto* title = new QLabel(completion.title, texts);
+            title->setTextFormat(Qt::PlainText);
+            title->setFont(theme.typography.font(13, QFont::Normal));
+            lines->addWidget(title);
+            if (!completion.subtitle.isEmpty()) {
+                auto* subtitle = new QLabel(completion.subtitle, texts);
+                subtitle->setTextFormat(Qt::PlainText);
+                subtitle->setFont(theme.typography.font(12, QFont::Normal));
+                QPalette palette = subtitle->palette();
+                palette.setColor(QPalette::WindowText, theme.palette.textSecondary);
+                subtitle->setPalette(palette);
+                lines->addWidget(subtitle);
+            }
+            row->contentLayout()->addWidget(texts, 1);
+            connect(row, &InspectorSuggestionRow::clicked, this,
+                    [this, completion] { chooseLocationSuggestion(completion); });
+            rows->addWidget(row);
+        }
+    }
+    const std::optional<int> cursor = m_deps.form->locationCursor();
+    for (int i = 0; i < rows->count(); ++i)
+        if (auto* row = qobject_cast<InspectorSuggestionRow*>(rows->itemAt(i)->widget()))
+            row->setHighlighted(cursor == i);
+    m_locationSuggestions->setVisible(!suggestions.isEmpty());
 }
 
 bool InspectorLocationVideoSection::join() {
@@ -346,8 +470,12 @@ void InspectorLocationVideoSection::modelChanged(int field) {
                 setLinkDraft(m_controller->model().manualConferenceLink());
             break;
         case Field::location:
+            // A new text: no row is highlighted, and the suggestions follow it.
+            m_deps.form->setLocationCursor(std::nullopt);
+            m_locationSearch->setSearchQuery(m_controller->model().location());
             refreshLocation();
             refreshVisibility();
+            refreshLocationSuggestions();
             break;
         default:
             break;
@@ -442,11 +570,26 @@ bool InspectorLocationVideoSection::eventFilter(QObject* watched, QEvent* event)
             }
         }
     } else if (watched == m_locationField) {
+        // Escape belongs to a shown list before any shortcut of the inspector.
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !locationSuggestions().isEmpty()) {
+            event->accept();
+            return true;
+        }
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                submitLocation();
-                return true;
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+                case Qt::Key_Return:
+                case Qt::Key_Enter:
+                    submitLocation();
+                    return true;
+                case Qt::Key_Down:
+                    return moveLocationCursorDown();
+                case Qt::Key_Up:
+                    return moveLocationCursorUp();
+                case Qt::Key_Escape:
+                    return dismissLocationSuggestions();
+                default:
+                    break;
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "orvu_Calendar/Inspector/Form/EventInspectorFormField.h"
 #include "orvu_Calendar/Inspector/Sections/People/InspectorVideoChoice.h"
 #include "orvu_Calendar/Inspector/Sections/People/PeopleSectionDependencies.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/PlaceHelpers.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,7 +28,14 @@ class InspectorValue;
 // the stored event has a meeting link; the "Video" row (a menu of the five
 // options, plus the provider of a link the event carries without an option);
 // the field for a pasted meeting link with "Enter a valid link" under it when
-// the controller refuses one; the location field; the place card.
+// the controller refuses one; the location field with the place suggestions
+// of the dependencies' place search under it; the place card.
+//
+// The suggestions list while the location field has the focus and its text
+// is not the settled one (the text last submitted, chosen or dismissed):
+// Down and Up walk them (Up from the first leaves the list), Return takes
+// the highlighted one or else the typed text, Escape settles the text and
+// hides them; a click takes one.
 //
 // Picking Zoom or Teams without a connected account, or "Custom Link…",
 // starts link entry and changes nothing until a valid link is applied
@@ -40,7 +48,8 @@ class InspectorValue;
 // Object names: "inspectorLocationVideoSection", "inspectorJoin",
 // "inspectorVideoRow", "inspectorVideoMenu", "inspectorVideoValue",
 // "inspectorLinkField", "inspectorLinkError", "inspectorLocationField",
-// "inspectorLocationText", "inspectorPlaceCard".
+// "inspectorLocationText", "inspectorLocationSuggestions",
+// "inspectorLocationSuggestion", "inspectorPlaceCard".
 class InspectorLocationVideoSection : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +69,13 @@ public:
     void commitLinkDraft();
     void resetLinkEditing();
     void submitLocation();
+    // The suggestions listed now (see the class comment).
+    QList<PlaceCompletion> locationSuggestions() const;
+    void chooseLocationSuggestion(const PlaceCompletion& completion);
+    // Each false when there is no list (the key then passes on).
+    bool moveLocationCursorDown();
+    bool moveLocationCursorUp();
+    bool dismissLocationSuggestions();
     // Opens the event's meeting; false when there is no link to open.
     bool join();
 
@@ -73,6 +89,7 @@ private:
     void refreshLinkEditor();
     void refreshLocation();
     void refreshPlaceCard();
+    void refreshLocationSuggestions();
     bool hasSession(EventEditorConferenceOption option) const;
     EventEditorConferenceOption optionInForce() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,6 +112,9 @@ private:
     QLabel* m_linkError;
     QLineEdit* m_locationField;
     QLabel* m_locationText;
+    LocationSearchService* m_locationSearch;
+    QWidget* m_locationSuggestions;
+    QList<PlaceCompletion> m_shownSuggestions;
     EventLocationMapPreview* m_placeCard;
 };
 

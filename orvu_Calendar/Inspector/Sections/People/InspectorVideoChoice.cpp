@@ -34,9 +34,7 @@ QString InspectorVideoChoice::title(EventEditorConferenceOption option, const st
         case O::none:
             break;
     }
-    if (!link)
-        return option == O::custom ? QCoreApplication::translate("Inspector", "Custom Link")
-                                   : QCoreApplication::translate("Inspector", "None");
+    if (!link) return EventEditorConferenceOptions::title(option);
     std::optional<QString> name;
     if (event) {
         name = event->conferenceName();

@@ -5,17 +5,15 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "OrvuCore/EventHelpers/EventDisplayHelpers.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
 
 namespace orvu {
 
 namespace {
 
-struct Option {
-    const char* title;
-    const char* status;
-};
-constexpr Option kOptions[] = {{"Yes", "accepted"}, {"Maybe", "tentative"}, {"No", "declined"}};
+// The answers as the response statuses' texts name them.
+constexpr const char* kStatuses[] = {"accepted", "tentative", "declined"};
 
 }  // namespace
 
@@ -28,9 +26,9 @@ InspectorAttendanceRow::InspectorAttendanceRow(ScheduleSectionContext context, Q
     auto* row = new QHBoxLayout(segments);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    for (const Option& option : kOptions) {
-        auto* segment = new QPushButton(tr(option.title), segments);
-        const QString status = QString::fromLatin1(option.status);
+    for (const char* raw : kStatuses) {
+        const QString status = QString::fromLatin1(raw);
+        auto* segment = new QPushButton(responseStatusText(status), segments);
         segment->setObjectName(QStringLiteral("attendance-") + status);
         segment->setCheckable(true);
         segment->setAutoDefault(false);
@@ -49,9 +47,10 @@ InspectorAttendanceRow::InspectorAttendanceRow(ScheduleSectionContext context, Q
                         property == EventInspectorController::Property::pendingRSVP)
                         refresh();
                 });
-        connect(&controller->model(), &EventEditorModel::changed, this, [this](EventEditorModel::Field field) {
-            if (field == EventEditorModel::Field::attendees) refresh();
-        });
+        connect(&controller->model(), &EventEditorModel::changed, this,
+                [this](EventEditorModel::Field field) {
+                    if (field == EventEditorModel::Field::attendees) refresh();
+                });
     }
     setTheme(m_context.theme);
 }
@@ -60,12 +59,13 @@ void InspectorAttendanceRow::setTheme(const AppTheme& theme) {
     m_context.theme = theme;
     m_row->setTheme(theme);
     // The chosen answer in the accent, the others plain.
-    const QString sheet = QStringLiteral(
-                              "QPushButton { border: 1px solid %1; background: %2; color: %3; padding: 2px 8px; }"
-                              "QPushButton:checked { background: %4; color: %5; border-color: %4; }")
-                              .arg(theme.palette.border.name(QColor::HexArgb), theme.palette.surface.name(QColor::HexArgb),
-                                   theme.palette.textPrimary.name(QColor::HexArgb),
-                                   theme.palette.accent.name(QColor::HexArgb), theme.palette.onAccent.name(QColor::HexArgb));
+    const QString sheet =
+        QStringLiteral(
+            "QPushButton { border: 1px solid %1; background: %2; color: %3; padding: 2px 8px; }"
+            "QPushButton:checked { background: %4; color: %5; border-color: %4; }")
+            .arg(theme.palette.border.name(QColor::HexArgb), theme.palette.surface.name(QColor::HexArgb),
+                 theme.palette.textPrimary.name(QColor::HexArgb), theme.palette.accent.name(QColor::HexArgb),
+                 theme.palette.onAccent.name(QColor::HexArgb));
     for (QPushButton* segment : m_segments) {
         segment->setFont(theme.typography.font(12, QFont::Normal));
         segment->setStyleSheet(sheet);

@@ -8,6 +8,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "Support/WholeMessageTranslator.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanFormModel.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
 
@@ -258,6 +259,16 @@ TEST_F(FocusPlanFormTextsTest, TheSummaryButtonAndNotesReadAsTheUserExpects) {
     EXPECT_EQ(three.scheduleButtonTitle(), "Schedule 3 Blocks");
     EXPECT_EQ(three.dayNoteLines(), QStringList{"Mon 15: Starts 10:30 (now 10:24)"});
     EXPECT_EQ(three.durationText(), "22h 30m");
+}
+
+// A note is one message with its clock times in it, which a language can
+// order as its sentences go.
+TEST_F(FocusPlanFormTextsTest, ADaysNoteIsOneSentenceOfTheTable) {
+    const FocusPlanFormModel three =
+        model({{at(15, 9, 0), at(15, 17, 0)}, {at(16, 9, 0), at(16, 17, 0)}, {at(17, 9, 0), at(17, 17, 0)}},
+              at(15, 10, 24));
+    const WholeMessageTranslator table;
+    EXPECT_EQ(three.dayNoteLines(), QStringList{"Mon 15: \u27E6Starts 10:30 (now 10:24)\u27E7"});
 }
 
 TEST(FocusPlanFormWidth, ThePopoverFollowsTheTextScale) {

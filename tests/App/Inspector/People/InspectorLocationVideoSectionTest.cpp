@@ -1,13 +1,19 @@
 // The inspector's Location & Video section over a real controller and
 // store, offscreen: the Video menu, link entry, Join and the location.
 
+#include <QtNetwork/QNetworkAccessManager>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
+#include "OrvuFoundation/Net/HttpTransport.h"
 #include "PeopleSectionsFixture.h"
+#include "Support/Coro.h"
+#include "Support/FakeGeocoder/FakeGeocoder.h"
+#include "orvu_Calendar/Inspector/Sections/People/InspectorSuggestionRow.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/PlaceSearch.h"
 
 namespace orvu::test {
 namespace {
@@ -146,6 +152,69 @@ TEST_F(InspectorLocationVideoSectionTest, TheLocationSavesOnReturnAndWhenTheFiel
     focus(field);
     focus(child("inspectorGuestField"));
     EXPECT_EQ(googleWrites(), 2u) << "leaving an unchanged place saves nothing";
+}
+
+TEST_F(InspectorLocationVideoSectionTest, PlaceSuggestionsAreWalkedByTheKeysAndTheChosenOneSaves) {
+    FakeGeocoder geocoder;
+    geocoder.addPlaces("Har", {{"Harbour Cafe", "1 Quay St", 50.1, 1.1},
+                               {"Harbour Bar", "2 Quay St", 50.1, 1.1},
+                               {"Harrow Inn", "", 50.2, 1.2}});
+    geocoder.answerRaw("Harr",
+                       R"([{"lat":"50.2","lon":"1.2","name":"Harrow Inn","display_name":"Harrow Inn"}])");
+    QNetworkAccessManager manager;
+    extras.placeSearch =
+        std::make_shared<NominatimPlaceSearch>(geocoder.baseURL(), makeNetworkTransport(&manager));
+    const auto event = storedEvent();
+    inspect(event);
+    auto* field = child<QLineEdit>("inspectorLocationField");
+    const auto rows = [this] {
+        QStringList shown;
+        for (auto* row : window->findChildren<InspectorSuggestionRow*>(text("inspectorLocationSuggestion")))
+            if (row->isVisibleTo(window.get()))
+                shown << row->accessibleName() + (row->isHighlighted() ? "*" : "");
+        return shown;
+    };
+    focus(field);
+    QTest::keyClicks(field, text("Har"));
+    ASSERT_TRUE(spinUntil([&] { return rows().size() == 3; }));
+    EXPECT_EQ(rows(), (QStringList{text("Harbour Cafe, 1 Quay St"), text("Harbour Bar, 2 Quay St"),
+                                   text("Harrow Inn")}));
+    press(field, Qt::Key_Up);
+    EXPECT_EQ(rows().last(), text("Harrow Inn*")) << "Up with no highlight takes the last row";
+    press(field, Qt::Key_Down);
+    EXPECT_EQ(rows().last(), text("Harrow Inn*")) << "Down on the last row stays";
+    press(field, Qt::Key_Up);
+    press(field, Qt::Key_Up);
+    press(field, Qt::Key_Up);
+    EXPECT_FALSE(rows().join(QString()).contains(QLatin1Char('*')))
+        << "Up from the first removes the highlight";
+    press(field, Qt::Key_Down);
+    EXPECT_EQ(rows().first(), text("Harbour Cafe, 1 Quay St*"));
+    EXPECT_EQ(googleWrites(), 0u);
+    press(field, Qt::Key_Return);
+    EXPECT_EQ(field->text(), text("Harbour Cafe, 1 Quay St"));
+    EXPECT_TRUE(rows().isEmpty()) << "the chosen place closes the list";
+    EXPECT_EQ(googleWrites(), 1u);
+    EXPECT_EQ(event->location(), text("Harbour Cafe, 1 Quay St"));
+
+    // Typed again, Escape hides the list and keeps the text unsaved.
+    field->selectAll();
+    QTest::keyClicks(field, text("Har"));
+    ASSERT_TRUE(spinUntil([&] { return rows().size() == 3; }));
+    press(field, Qt::Key_Escape);
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(field->text(), text("Har"));
+    EXPECT_EQ(googleWrites(), 1u);
+    // The settled text lists nothing; another one does, and a click takes a row.
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text("r"));
+    EXPECT_TRUE(rows().isEmpty());
+    QTest::keyClicks(field, text("r"));
+    ASSERT_TRUE(spinUntil([&] { return rows() == QStringList{text("Harrow Inn")}; }));
+    QTest::mouseClick(window->findChild<InspectorSuggestionRow*>(text("inspectorLocationSuggestion")),
+                      Qt::LeftButton);
+    EXPECT_EQ(googleWrites(), 2u);
+    EXPECT_EQ(event->location(), text("Harrow Inn")) << "an empty subtitle adds no comma";
 }
 
 TEST_F(InspectorLocationVideoSectionTest, AnEventThatMayNotBeEditedShowsValuesOnly) {
