@@ -3,6 +3,7 @@
 #include <QtCore/QTextBoundaryFinder>
 #include <nlohmann/json.hpp>
 
+#include "OrvuFoundation/Security/Keychain.h"
 #include "OrvuFoundation/Text/Localization.h"
 
 namespace orvu {
@@ -228,6 +229,20 @@ QString AppError::userSentence(const QString& service) const {
                 }
             }
             break;
+    }
+    return localizedText("Something went wrong. Try again.");
+}
+
+QString AppError::userSentence(std::exception_ptr error, const QString& service) {
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const AppError& appError) {
+            return appError.userSentence(service);
+        } catch (const KeychainError&) {
+            return localizedText("The keyring kept this account’s sign-in. Unlock it and try again.");
+        } catch (...) {
+        }
     }
     return localizedText("Something went wrong. Try again.");
 }

@@ -69,6 +69,9 @@ public:
     // `sync` error is worded by this program's code and reads as its
     // `errorDescription`. `service` names the one the call went to.
     QString userSentence(const QString& service = QStringLiteral("Google")) const;
+    // The same for any failure: an AppError's sentence, the keyring's for a
+    // keyring that refused, else one plain sentence; never the error's text.
+    static QString userSentence(std::exception_ptr error, const QString& service = QStringLiteral("Google"));
     std::optional<QString> recoverySuggestion() const;
     bool needsReauthorization() const;
     // Made by refusal(): the message may be logged.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "OrvuCore/Preferences/AppError.h"
+#include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Text/Localization.h"
 
 namespace orvu {
@@ -27,8 +28,9 @@ QCoro::Task<void> runRemoval(AccountRemovalController* self, Lifetime::Watch ali
         failure = std::current_exception();
     }
     if (failure) {
-        stop(AccountRemovalController::signOutFailureMessage(account,
-                                                             AccountRemovalController::describe(failure)));
+        qCWarning(log::category("AccountRemoval")).noquote()
+            << "Signing out failed:" << log::privateValue(AccountRemovalController::describe(failure));
+        stop(AccountRemovalController::signOutFailureMessage(account, AppError::userSentence(failure)));
         co_return;
     }
     try {
@@ -37,8 +39,10 @@ QCoro::Task<void> runRemoval(AccountRemovalController* self, Lifetime::Watch ali
         failure = std::current_exception();
     }
     if (failure) {
-        stop(AccountRemovalController::localDataFailureMessage(account,
-                                                               AccountRemovalController::describe(failure)));
+        qCWarning(log::category("AccountRemoval")).noquote()
+            << "Removing local data failed:"
+            << log::privateValue(AccountRemovalController::describe(failure));
+        stop(AccountRemovalController::localDataFailureMessage(account, AppError::userSentence(failure)));
         co_return;
     }
     if (steps.finished) steps.finished(account);

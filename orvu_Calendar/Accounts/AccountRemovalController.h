@@ -82,7 +82,8 @@ public:
     // failure instead, and logs a revocation that failed).
     QCoro::Task<std::optional<QString>> removeAccountTakingError(QString account);
 
-    // What a failure says of itself: an AppError's description, another error's text.
+    // What a failure says of itself, for the log: an AppError's description,
+    // another error's text.
     static QString describe(std::exception_ptr error);
     // The failure texts, also for the settings' own checks.
     static QString signOutFailureMessage(const QString& account, const QString& description);

@@ -60,7 +60,11 @@ std::optional<QString> signInFailureExplanation(std::exception_ptr failure) {
     } catch (const AuthenticationFlowError&) {
         return std::nullopt;
     } catch (const AppError& error) {
-        return error.errorDescription();
+        qCWarning(lcSignIn()).noquote()
+            << "Google sign-in failed:" << log::privateValue(error.errorDescription());
+        // A refused sign-in reads as the sentence below; Google's answer and
+        // the rest read as their kind's sentence.
+        if (error.kind() != AppError::Case::authentication) return error.userSentence();
     } catch (const std::exception& error) {
         qCWarning(lcSignIn()) << "Google sign-in failed:" << error.what();
     } catch (...) {

@@ -44,10 +44,11 @@ private:
 
 // What a button that signs in to Google says when its sign-in ended without
 // an account: the sentences above where no sign-in is set up or Google
-// cannot be reached, an AppError's own description, a plain sentence for
-// anything else; nothing for a sign-in that was cancelled
-// (AuthenticationFlowError), which ends quietly. The one source of those
-// words for the sidebar's Connect and the Accounts pane's Add Account.
+// cannot be reached, an AppError's user sentence (never its own text, which
+// goes to the log), a plain sentence for a refused sign-in and anything
+// else; nothing for a sign-in that was cancelled (AuthenticationFlowError),
+// which ends quietly. The one source of those words for the sidebar's
+// Connect, the Accounts pane's Add Account and the onboarding's connect step.
 std::optional<QString> signInFailureExplanation(std::exception_ptr failure);
 
 // The interactive Google sign-in of `service` (absent: none is set up), with

@@ -9,6 +9,7 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Logging/Log.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "orvu_Calendar/Accounts/AuthenticationFlowError.h"
@@ -86,17 +87,20 @@ QString onboardingErrorMessage(std::exception_ptr error) {
         return sentence + QLatin1Char(' ') +
                onboardingPageText("You can also skip this step and use Orvu without an account.");
     }
+    // The user reads one sentence; the error's own text goes to the log.
     try {
         std::rethrow_exception(error);
-    } catch (const AppError& appError) {
-        return appError.errorDescription();
+    } catch (const AppError&) {
+        return *signInFailureExplanation(error);
     } catch (const AuthenticationFlowError& flowError) {
         return flowError.errorDescription();
     } catch (const OnboardingSyncError&) {
         return onboardingPageText(
             "The calendar refresh did not finish. Check your connection and try again.");
     } catch (const std::exception& other) {
-        return AppError::unknown(other).errorDescription();
+        qCWarning(log::category("Onboarding")).noquote()
+            << "Connecting failed:" << log::privateValue(QString::fromUtf8(other.what()));
+        return AppError::unknown(other).userSentence();
     } catch (...) {
         return onboardingPageText("Something went wrong.");
     }

@@ -385,7 +385,7 @@ QCoro::Task<void> AvailabilityPopover::runLoad(QPointer<AvailabilityPopover> sel
     // A cancelled load (the popover closed or loaded again) writes nothing.
     if (!self || cancellation.isCancelled()) co_return;
     self->m_load.reset();
-    if (failure) co_return self->fail(AvailabilityFinder::describe(failure));
+    if (failure) co_return self->fail(AvailabilityFinder::failureMessage(failure, {}));
     self->finishLoad(std::move(*result));
 }
 

@@ -321,10 +321,8 @@ QCoro::Task<void> AvailabilitySheet::runSearch(QPointer<AvailabilitySheet> self,
         slots = co_await search(start, end, workStart, workEnd, minimumSlotMinutes);
     } catch (const AvailabilityFinder::Failure& failure) {
         error = failure.errorDescription();
-    } catch (const std::exception& other) {
-        error = QString::fromUtf8(other.what());
     } catch (...) {
-        error = tr("Failed to fetch availability");
+        error = AvailabilityFinder::failureMessage(std::current_exception(), {});
     }
     if (!self) co_return;
     self->finishSearch(std::move(slots), error);

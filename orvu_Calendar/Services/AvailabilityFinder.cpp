@@ -9,6 +9,7 @@
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/GoogleCalendarSyncPolicy.h"
 #include "OrvuFoundation/Async/CancellationToken.h"
+#include "OrvuFoundation/Logging/Log.h"
 
 namespace orvu {
 
@@ -96,8 +97,12 @@ QString AvailabilityFinder::failureMessage(std::exception_ptr error,
                        nullptr, int(affected.size()))
                 .arg(account);
         return tr("Couldn't include %1. Reconnect this Google account and try again.").arg(account);
+    } catch (const Failure& failure) {
+        return failure.errorDescription();
     } catch (...) {
-        return tr("Failed to fetch availability: %1").arg(describe(std::current_exception()));
+        qCWarning(log::category("Availability")).noquote()
+            << "Fetching availability failed:" << log::privateValue(describe(std::current_exception()));
+        return tr("Couldn't fetch availability. %1").arg(AppError::userSentence(std::current_exception()));
     }
 }
 

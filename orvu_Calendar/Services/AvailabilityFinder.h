@@ -91,11 +91,12 @@ public:
     static std::map<QString, std::vector<CalendarChoice>> calendarsByAccount(
         const std::vector<CalendarChoice>& calendars);
 
-    // An error's own description: AppError's and AccountQueryError's text,
-    // else what() of a std::exception.
+    // An error's own description, for the log: AppError's and
+    // AccountQueryError's text, else what() of a std::exception.
     static QString describe(std::exception_ptr error);
 
-    // The message for a failed free/busy call (the error as it was thrown).
+    // The message for a failed free/busy call (the error as it was thrown):
+    // words for the user; the error's own text goes to the log.
     static QString failureMessage(std::exception_ptr error, const std::vector<CalendarChoice>& visible);
 };
 

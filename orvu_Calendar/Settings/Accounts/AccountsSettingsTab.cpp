@@ -16,6 +16,7 @@
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Security/Keychain.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuUI/Typography/AppTypography.h"
@@ -133,9 +134,8 @@ QCoro::Task<GoogleAccessRevocation> signOut(std::shared_ptr<AuthenticationServic
     }
     qCWarning(accountsLog()).noquote()
         << "Signing an account out failed:" << log::privateValue(failureDetail(failure));
-    throw AppError::authentication(
-        localized("AccountsSettingsTab",
-                  QStringLiteral("The keyring kept this account’s sign-in. Unlock it and try again.")));
+    // A keyring failure reads as the keyring's sentence (AccountRemovalController::userSentence).
+    throw KeychainError(KeychainError::Kind::AccessDenied, QStringLiteral("the sign-in was kept"));
 }
 
 // The store's own error goes to the log; the user reads that nothing changed.
@@ -452,7 +452,8 @@ QCoro::Task<void> AccountsSettingsTab::deleteAccounts(QStringList accounts) {
     return m_deletion->deleteAllData(
         std::move(accounts),
         [service = m_env.authentication](QString account) { return revoke(service, std::move(account)); },
-        [removal = m_removal, alive = m_lifetime.watch()](QString account) -> QCoro::Task<std::optional<QString>> {
+        [removal = m_removal,
+         alive = m_lifetime.watch()](QString account) -> QCoro::Task<std::optional<QString>> {
             if (!alive) return []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; }();
             return removal->removeAccountTakingError(std::move(account));
         });

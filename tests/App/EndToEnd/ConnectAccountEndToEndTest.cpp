@@ -426,10 +426,20 @@ TEST_F(ConnectAccountEndToEnd, ASignInThatCannotStartOrReachGoogleSaysSoInPlainW
              environment.google.issuer = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(nobody));
          },
          offline, "sidebar-connect-offline"},
+        {"Google refuses the sign-in's first request",
+         {},
+         QStringLiteral("Orvu couldn’t finish connecting your Google account. Please try again."),
+         "sidebar-connect-refused"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Profile profile;
+        if (!c.adjust)
+            profile.auth.oauth.server()
+                .route("GET", "/\\.well-known/openid-configuration")
+                .enqueue(test::Reply::json(
+                    400, R"({"error": "invalid_request", "error_description": "Bad request to )"
+                         R"(accounts.google.com/.well-known/openid-configuration"})"));
         // Nothing is stored by a sign-in that never reaches Google: the
         // profile's own keychain keeps accounts other runs left in a real
         // keyring out of the window.

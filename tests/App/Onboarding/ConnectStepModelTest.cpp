@@ -3,8 +3,8 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/Runtime/FirstSyncWait.h"
 #include "orvu_Calendar/Onboarding/OnboardingConnectView.h"
+#include "orvu_Calendar/Runtime/FirstSyncWait.h"
 #include "tests/App/Onboarding/ConnectStepFakes.h"
 
 namespace orvu {
@@ -170,7 +170,7 @@ TEST(ConnectStepModel, ACancelledSignInGoesBackQuietlyAndAFailureOffersTryAgain)
     EXPECT_EQ(page.model->stage(), ImportStage::failed);
     ASSERT_TRUE(page.model->errorMessage());
     EXPECT_EQ(*page.model->errorMessage(),
-              AppError::authentication(QStringLiteral("Denied")).errorDescription());
+              QStringLiteral("Orvu couldn’t finish connecting your Google account. Please try again."));
     EXPECT_EQ(page.model->buttonTitle(), QStringLiteral("Try again"));
     EXPECT_TRUE(page.model->canStartConnection());
 

@@ -89,13 +89,46 @@ TEST(OnboardingConnectView, AFailureShowsTheMessageAndTryAgainThenReturnSignsInA
     EXPECT_EQ(page.view->googleButton()->text(), QStringLiteral("Try again"));
     EXPECT_TRUE(page.view->googleButton()->isEnabled());
     EXPECT_EQ(page.view->statusLabel()->text(),
-              AppError::authentication(QStringLiteral("Denied")).errorDescription());
+              QStringLiteral("Orvu couldn’t finish connecting your Google account. Please try again."));
     EXPECT_NE(page.view->statusLabel()->palette().color(QPalette::WindowText),
               OnboardingPageEnvironment{}.theme.palette.textSecondary);
     QTest::keyClick(page.view.get(), Qt::Key_Return);
     EXPECT_EQ(page.accounts.signInCalls, 2);
     EXPECT_EQ(page.view->statusLabel()->text(),
               QStringLiteral("Google sign-in tokens are stored on your device."));
+}
+
+// The connect step shows one sentence for the user; what the token
+// endpoint, Google or the transport said stays in the log.
+TEST(OnboardingConnectView, AFailedConnectionShowsTheUserSentenceNeverTheErrorsText) {
+    struct Case {
+        const char* name;
+        AppError error;
+        QString shown;
+        QString raw;  // what the error says of itself
+    };
+    const Case cases[] = {
+        {"a refused token exchange",
+         AppError::tokenEndpointFailure(QStringLiteral("Token exchange failed"), 400,
+                                        R"({"error": "invalid_grant"})"),
+         QStringLiteral("Orvu couldn’t finish connecting your Google account. Please try again."),
+         QStringLiteral("invalid_grant")},
+        {"Google's trouble", AppError::api(503, QStringLiteral("Backend Error at www.googleapis.com")),
+         QStringLiteral("Google is having trouble right now. Try again later."),
+         QStringLiteral("googleapis")},
+        {"an unreadable answer", AppError::parsing(QStringLiteral("unexpected token in /userinfo")),
+         QStringLiteral("Google's answer couldn't be read. Try again later."), QStringLiteral("userinfo")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectPage page;
+        QTest::keyClick(page.view.get(), Qt::Key_Return);
+        page.accounts.signInCall.fail(std::make_exception_ptr(c.error));
+        const QString shown = page.view->statusLabel()->text();
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_FALSE(shown.contains(c.raw)) << shown.toStdString();
+        EXPECT_EQ(page.view->googleButton()->text(), QStringLiteral("Try again"));
+    }
 }
 
 TEST(OnboardingConnectView, SkipForNowDisablesBothButtonsForGood) {

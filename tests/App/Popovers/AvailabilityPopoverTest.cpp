@@ -161,8 +161,10 @@ TEST_F(AvailabilityPopoverTest, FailuresShowTheirMessage) {
             throw std::runtime_error("Directory offline");
             co_return std::vector<Availability>{};
         });
-    EXPECT_EQ(throwing->errorMessage().value_or(QString()), "Directory offline");
-    EXPECT_TRUE(throwing->findChild<QLabel*>("availability-error")->text().contains("Directory offline"));
+    // The error's own text stays in the log.
+    const QString shown = "Couldn't fetch availability. Something went wrong. Try again.";
+    EXPECT_EQ(throwing->errorMessage().value_or(QString()), shown);
+    EXPECT_TRUE(throwing->findChild<QLabel*>("availability-error")->text().contains(shown));
 }
 
 // The same popover over the fake free/busy route.
@@ -232,6 +234,8 @@ TEST_F(AvailabilityPopoverGoogleTest, AHungRequestEndsAtTheForegroundDeadlines) 
     p->show();
     drive(*p, test::HeldRequests::MayHang);
     ASSERT_TRUE(p->errorMessage());
+    EXPECT_EQ(*p->errorMessage(),
+              "Couldn't fetch availability. Google didn't answer in time. Try again in a moment.");
     EXPECT_NEAR(test::elapsedSeconds(*m_clock, start), 45, 0.001);
     EXPECT_EQ(m_google.server().requests().size(), 3u);  // 20 s, 20 s, and the 5 s left
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -128,16 +129,38 @@ TEST_F(AvailabilityFinderTest, EachFailureIsAFinishedMessage) {
     }
 }
 
-TEST_F(AvailabilityFinderTest, AFailedAccountRequestNamesTheAccountAndOtherFailuresTheirCause) {
+TEST_F(AvailabilityFinderTest, AFailedAccountRequestNamesTheAccount) {
     m_tokens = std::make_shared<test::CountingTokenProvider>(std::deque<QString>{"not-a-token"});
     auto call = search({Choice{"team@group", "Team", kAda}}, environment({kAda}), "2027-03-03T00:00:00Z",
                        "2027-03-03T00:00:00Z");
     EXPECT_EQ(failure(call),
               "Couldn't include ada@example.com. Reconnect this Google account and try again.");
+}
 
-    EXPECT_EQ(
-        AvailabilityFinder::failureMessage(std::make_exception_ptr(AppError::parsing("Bad answer")), {}),
-        "Failed to fetch availability: " + AppError::parsing("Bad answer").errorDescription());
+// A failure other than an account's reads as its kind's sentence; the
+// error's own text (a host, a path, Google's words) stays in the log.
+TEST_F(AvailabilityFinderTest, AnyOtherFailureShowsItsKindsSentenceNeverItsText) {
+    struct Case {
+        std::exception_ptr error;
+        QString shown;
+        QString raw;
+    };
+    const Case cases[] = {
+        {std::make_exception_ptr(AppError::parsing("Unexpected token at /calendar/v3/freeBusy")),
+         "Couldn't fetch availability. Google's answer couldn't be read. Try again later.", "freeBusy"},
+        {std::make_exception_ptr(AppError::network(
+             HttpTransportError(HttpTransportError::Kind::CannotFindHost, "www.googleapis.com not found"))),
+         "Couldn't fetch availability. Orvu couldn't reach Google. Check your internet connection and try "
+         "again.",
+         "googleapis"},
+        {std::make_exception_ptr(std::runtime_error("database is locked: /home/ada/.local/share/orvu/store")),
+         "Couldn't fetch availability. Something went wrong. Try again.", "database"},
+    };
+    for (const Case& c : cases) {
+        const QString shown = AvailabilityFinder::failureMessage(c.error, {});
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_FALSE(shown.contains(c.raw)) << shown.toStdString();
+    }
 }
 
 TEST_F(AvailabilityFinderTest, FreeTimeIsWeekdayWorkingHoursAroundTheBusyTimeOfEachAccount) {

@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <stdexcept>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/TimeZone.h"
@@ -70,6 +71,19 @@ protected:
             std::vector<AvailabilityFinder::LocalEvent> stored;
             for (const auto& [start, end] : events) stored.push_back({"team@group", at(start), at(end)});
             co_return stored;
+        };
+        return [env](Date from, Date to, int ws, int we, int minimum) {
+            return AvailabilityFinder::findFreeSlots({Choice{"team@group", "Team", ""}}, env, from, to, ws,
+                                                     we, minimum);
+        };
+    }
+
+    // The demo path over stored events whose read fails with the store's own words.
+    AvailabilitySheet::Search unreadableStoreSearch() {
+        AvailabilityFinder::Environment env{{}, nullptr, m_clock, true};
+        env.localEvents = [](Date, Date) -> QCoro::Task<std::vector<AvailabilityFinder::LocalEvent>> {
+            throw std::runtime_error("database disk image is malformed: /home/ada/.local/share/orvu/store");
+            co_return {};
         };
         return [env](Date from, Date to, int ws, int we, int minimum) {
             return AvailabilityFinder::findFreeSlots({Choice{"team@group", "Team", ""}}, env, from, to, ws,
@@ -172,6 +186,9 @@ TEST_F(AvailabilitySheetTest, EachFinderMessageShowsInTheErrorRow) {
          "No visible calendars"},
         {"a refused calendar", googleSearch({Choice{"broken@group", "Broken", kAda}}, {kAda}),
          "Couldn't access Broken. Reconnect ada@example.com or turn this calendar off in the sidebar."},
+        // The store's own words stay in the log.
+        {"a store that cannot be read", unreadableStoreSearch(),
+         "Couldn't fetch availability. Something went wrong. Try again."},
     };
     for (const Case& c : cases) {
         auto s = sheet(c.search);

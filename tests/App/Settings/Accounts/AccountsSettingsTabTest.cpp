@@ -276,7 +276,7 @@ TEST_F(AccountsSettingsTabTest, AFailedStepShowsWhyAndKeepsTheDataWithoutTheFoll
     const Case cases[] = {
         {true, true,
          "Orvu couldn’t sign out ada@example.com. Its local calendar data was not removed. "
-         "Authentication failed: The keyring kept this account’s sign-in. Unlock it and try again."},
+         "The keyring kept this account’s sign-in. Unlock it and try again."},
         {false, false,
          "Orvu signed out ada@example.com, but its local calendar data could not be removed. "
          "Sync failed: The calendar data is not open right now."},
