@@ -1,5 +1,7 @@
 #include "OrvuUI/Theme/AppearanceMode.h"
 
+#include <QtCore/QCoreApplication>
+
 namespace orvu {
 
 QString AppearanceModes::rawValue(AppearanceMode mode) {
@@ -10,6 +12,18 @@ QString AppearanceModes::rawValue(AppearanceMode mode) {
             return QStringLiteral("Light");
         case AppearanceMode::dark:
             return QStringLiteral("Dark");
+    }
+    return {};
+}
+
+QString AppearanceModes::displayName(AppearanceMode mode) {
+    switch (mode) {
+        case AppearanceMode::automatic:
+            return QCoreApplication::translate("AppearanceMode", "Auto");
+        case AppearanceMode::light:
+            return QCoreApplication::translate("AppearanceMode", "Light");
+        case AppearanceMode::dark:
+            return QCoreApplication::translate("AppearanceMode", "Dark");
     }
     return {};
 }

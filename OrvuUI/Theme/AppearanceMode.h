@@ -19,7 +19,8 @@ struct AppearanceModes {
                                                                AppearanceMode::light, AppearanceMode::dark};
 
     static QString rawValue(AppearanceMode mode);
-    static QString displayName(AppearanceMode mode) { return rawValue(mode); }
+    // The choice as the interface names it, in its language.
+    static QString displayName(AppearanceMode mode);
     // Exact match of "Auto", "Light" or "Dark".
     static std::optional<AppearanceMode> fromRawValue(const QString& raw);
     // The bare raw value string; anything else throws json::DecodeError.

@@ -1,5 +1,7 @@
 #include <QtCore/QByteArray>
 #include <cstdio>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "OrvuCore/Event/FocusTimeAutoDeclineMode.h"
@@ -54,16 +56,21 @@ EventAttendee caspar(const QString& response, bool optional) {
 // ---- Calendar, hash, addresses, texts ----
 
 GregorianCalendar demoCalendar() {
-    // Built once: making a calendar loads locale data, and its const members
-    // are safe from any thread. The locale only names months and weekdays;
-    // week rules are fixed here, so no identifier or date depends on it.
-    static const GregorianCalendar calendar = [] {
-        GregorianCalendar made(warsaw());
-        made.setFirstWeekday(2);
-        made.setMinimumDaysInFirstWeek(4);
-        return made;
-    }();
-    return calendar;
+    // Made once per locale: making a calendar loads locale data. The locale
+    // only names months and weekdays, in the interface's language whenever
+    // it is asked; week rules are fixed here, so no identifier or date
+    // depends on it.
+    static std::mutex lock;
+    static std::optional<GregorianCalendar> made;
+    const QString locale = currentLocaleIdentifier();
+    const std::lock_guard<std::mutex> guard(lock);
+    if (!made || made->locale() != locale) {
+        GregorianCalendar calendar(warsaw(), locale);
+        calendar.setFirstWeekday(2);
+        calendar.setMinimumDaysInFirstWeek(4);
+        made = std::move(calendar);
+    }
+    return *made;
 }
 
 std::uint64_t demoHash(const QString& text, std::uint64_t seed) {

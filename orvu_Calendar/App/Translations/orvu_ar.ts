@@ -11,10 +11,6 @@
         <source>The calendar data is not open right now.</source>
         <translation>بيانات التقويم غير مفتوحة حاليًا.</translation>
     </message>
-    <message>
-        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
-        <translation>احتفظت حلقة المفاتيح بتسجيل دخول هذا الحساب. افتح قفلها وحاول مجددًا.</translation>
-    </message>
 </context>
 <context>
     <name>Agenda</name>
@@ -520,6 +516,21 @@
     </message>
 </context>
 <context>
+    <name>AppearanceMode</name>
+    <message>
+        <source>Auto</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+</context>
+<context>
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
@@ -554,6 +565,10 @@
             <numerusform>تعذّر الوصول إلى %n تقويمًا في %1. أعد توصيل حساب Google هذا أو عطّل تلك التقاويم في الشريط الجانبي.</numerusform>
             <numerusform>تعذّر الوصول إلى %n تقويم في %1. أعد توصيل حساب Google هذا أو عطّل تلك التقاويم في الشريط الجانبي.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t fetch availability. %1</source>
+        <translation>تعذّر جلب التوفر. %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -3311,6 +3326,10 @@ At home on your desktop.</source>
         <translation>يوسفي</translation>
     </message>
     <message>
+        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
+        <translation>احتفظت حلقة المفاتيح بتسجيل دخول هذا الحساب. افتح قفلها وحاول مجددًا.</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>اليوم</translation>
     </message>
@@ -5537,10 +5556,6 @@ At home on your desktop.</source>
     <message>
         <source>Couldn&apos;t polish — showing raw list</source>
         <translation>تعذّر التنقيح — تُعرض القائمة الأصلية</translation>
-    </message>
-    <message>
-        <source>Failed to fetch availability</source>
-        <translation>فشل جلب التوفر</translation>
     </message>
     <message>
         <source>Fetching...</source>

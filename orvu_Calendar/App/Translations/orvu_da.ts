@@ -11,10 +11,6 @@
         <source>The calendar data is not open right now.</source>
         <translation>Kalenderdataene er ikke åbne lige nu.</translation>
     </message>
-    <message>
-        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
-        <translation>Nøgleringen beholdt denne kontos logind. Lås den op, og prøv igen.</translation>
-    </message>
 </context>
 <context>
     <name>Agenda</name>
@@ -520,6 +516,21 @@
     </message>
 </context>
 <context>
+    <name>AppearanceMode</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Mørk</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lys</translation>
+    </message>
+</context>
+<context>
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
@@ -550,6 +561,10 @@
             <numerusform>Kunne ikke få adgang til %n kalender i %1. Forbind denne Google-konto igen, eller slå den kalender fra i sidepanelet.</numerusform>
             <numerusform>Kunne ikke få adgang til %n kalendere i %1. Forbind denne Google-konto igen, eller slå de kalendere fra i sidepanelet.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t fetch availability. %1</source>
+        <translation>Kunne ikke hente tilgængelighed. %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -3219,6 +3234,10 @@ Hjemme på dit skrivebord.</translation>
         <translation>Mandarin</translation>
     </message>
     <message>
+        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
+        <translation>Nøgleringen beholdt denne kontos logind. Lås den op, og prøv igen.</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>I dag</translation>
     </message>
@@ -5369,10 +5388,6 @@ Hjemme på dit skrivebord.</translation>
     <message>
         <source>Couldn&apos;t polish — showing raw list</source>
         <translation>Kunne ikke finpudse — viser rå liste</translation>
-    </message>
-    <message>
-        <source>Failed to fetch availability</source>
-        <translation>Kunne ikke hente tilgængelighed</translation>
     </message>
     <message>
         <source>Fetching...</source>

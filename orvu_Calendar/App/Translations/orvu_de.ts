@@ -11,10 +11,6 @@
         <source>The calendar data is not open right now.</source>
         <translation>Die Kalenderdaten sind gerade nicht geöffnet.</translation>
     </message>
-    <message>
-        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
-        <translation>Der Schlüsselbund hat die Anmeldung dieses Kontos behalten. Entsperren Sie ihn und versuchen Sie es erneut.</translation>
-    </message>
 </context>
 <context>
     <name>Agenda</name>
@@ -520,6 +516,21 @@
     </message>
 </context>
 <context>
+    <name>AppearanceMode</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+</context>
+<context>
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
@@ -550,6 +561,10 @@
             <numerusform>Auf %n Kalender in %1 konnte nicht zugegriffen werden. Verbinden Sie dieses Google-Konto erneut oder schalten Sie diesen Kalender in der Seitenleiste aus.</numerusform>
             <numerusform>Auf %n Kalender in %1 konnte nicht zugegriffen werden. Verbinden Sie dieses Google-Konto erneut oder schalten Sie diese Kalender in der Seitenleiste aus.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t fetch availability. %1</source>
+        <translation>Verfügbarkeit konnte nicht abgerufen werden. %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -3219,6 +3234,10 @@ Zu Hause auf Ihrem Desktop.</translation>
         <translation>Mandarine</translation>
     </message>
     <message>
+        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
+        <translation>Der Schlüsselbund hat die Anmeldung dieses Kontos behalten. Entsperren Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>Heute</translation>
     </message>
@@ -5369,10 +5388,6 @@ Zu Hause auf Ihrem Desktop.</translation>
     <message>
         <source>Couldn&apos;t polish — showing raw list</source>
         <translation>Überarbeiten fehlgeschlagen — Rohliste wird angezeigt</translation>
-    </message>
-    <message>
-        <source>Failed to fetch availability</source>
-        <translation>Verfügbarkeit konnte nicht abgerufen werden</translation>
     </message>
     <message>
         <source>Fetching...</source>

@@ -11,10 +11,6 @@
         <source>The calendar data is not open right now.</source>
         <translation>Los datos del calendario no están abiertos en este momento.</translation>
     </message>
-    <message>
-        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
-        <translation>El depósito de claves ha conservado el inicio de sesión de esta cuenta. Desbloquéalo e inténtalo de nuevo.</translation>
-    </message>
 </context>
 <context>
     <name>Agenda</name>
@@ -520,6 +516,21 @@
     </message>
 </context>
 <context>
+    <name>AppearanceMode</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+</context>
+<context>
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
@@ -550,6 +561,10 @@
             <numerusform>No se ha podido acceder a %n calendario de %1. Vuelve a conectar esta cuenta de Google o desactiva esos calendarios en la barra lateral.</numerusform>
             <numerusform>No se ha podido acceder a %n calendarios de %1. Vuelve a conectar esta cuenta de Google o desactiva esos calendarios en la barra lateral.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t fetch availability. %1</source>
+        <translation>No se ha podido obtener la disponibilidad. %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -3219,6 +3234,10 @@ Como en casa en tu escritorio.</translation>
         <translation>Mandarina</translation>
     </message>
     <message>
+        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
+        <translation>El depósito de claves ha conservado el inicio de sesión de esta cuenta. Desbloquéalo e inténtalo de nuevo.</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>Hoy</translation>
     </message>
@@ -5369,10 +5388,6 @@ Como en casa en tu escritorio.</translation>
     <message>
         <source>Couldn&apos;t polish — showing raw list</source>
         <translation>No se ha podido pulir — se muestra la lista sin formato</translation>
-    </message>
-    <message>
-        <source>Failed to fetch availability</source>
-        <translation>No se ha podido obtener la disponibilidad</translation>
     </message>
     <message>
         <source>Fetching...</source>

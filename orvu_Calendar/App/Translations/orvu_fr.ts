@@ -11,10 +11,6 @@
         <source>The calendar data is not open right now.</source>
         <translation>Les données du calendrier ne sont pas ouvertes pour le moment.</translation>
     </message>
-    <message>
-        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
-        <translation>Le trousseau a conservé la connexion de ce compte. Déverrouillez-le et réessayez.</translation>
-    </message>
 </context>
 <context>
     <name>Agenda</name>
@@ -520,6 +516,21 @@
     </message>
 </context>
 <context>
+    <name>AppearanceMode</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+</context>
+<context>
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
@@ -550,6 +561,10 @@
             <numerusform>Impossible d’accéder à %n calendrier de %1. Reconnectez ce compte Google ou désactivez ces calendriers dans la barre latérale.</numerusform>
             <numerusform>Impossible d’accéder à %n calendriers de %1. Reconnectez ce compte Google ou désactivez ces calendriers dans la barre latérale.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t fetch availability. %1</source>
+        <translation>Impossible d’obtenir les disponibilités. %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -3219,6 +3234,10 @@ Chez lui sur votre bureau.</translation>
         <translation>Mandarine</translation>
     </message>
     <message>
+        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
+        <translation>Le trousseau a conservé la connexion de ce compte. Déverrouillez-le et réessayez.</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>Aujourd’hui</translation>
     </message>
@@ -5369,10 +5388,6 @@ Chez lui sur votre bureau.</translation>
     <message>
         <source>Couldn&apos;t polish — showing raw list</source>
         <translation>Mise en forme impossible — liste brute affichée</translation>
-    </message>
-    <message>
-        <source>Failed to fetch availability</source>
-        <translation>Impossible d’obtenir les disponibilités</translation>
     </message>
     <message>
         <source>Fetching...</source>

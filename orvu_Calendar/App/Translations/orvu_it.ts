@@ -11,10 +11,6 @@
         <source>The calendar data is not open right now.</source>
         <translation>I dati del calendario non sono aperti al momento.</translation>
     </message>
-    <message>
-        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
-        <translation>Il portachiavi ha conservato l&apos;accesso di questo account. Sbloccalo e riprova.</translation>
-    </message>
 </context>
 <context>
     <name>Agenda</name>
@@ -520,6 +516,21 @@
     </message>
 </context>
 <context>
+    <name>AppearanceMode</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+</context>
+<context>
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
@@ -550,6 +561,10 @@
             <numerusform>Impossibile accedere a %n calendario in %1. Ricollega questo account Google o disattiva quei calendari nella barra laterale.</numerusform>
             <numerusform>Impossibile accedere a %n calendari in %1. Ricollega questo account Google o disattiva quei calendari nella barra laterale.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t fetch availability. %1</source>
+        <translation>Impossibile ottenere la disponibilità. %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -3219,6 +3234,10 @@ Di casa sul tuo desktop.</translation>
         <translation>Mandarino</translation>
     </message>
     <message>
+        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
+        <translation>Il portachiavi ha conservato l&apos;accesso di questo account. Sbloccalo e riprova.</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>Oggi</translation>
     </message>
@@ -5369,10 +5388,6 @@ Di casa sul tuo desktop.</translation>
     <message>
         <source>Couldn&apos;t polish — showing raw list</source>
         <translation>Rifinitura non riuscita — elenco grezzo mostrato</translation>
-    </message>
-    <message>
-        <source>Failed to fetch availability</source>
-        <translation>Impossibile ottenere la disponibilità</translation>
     </message>
     <message>
         <source>Fetching...</source>

@@ -11,10 +11,6 @@
         <source>The calendar data is not open right now.</source>
         <translation>カレンダーデータは現在開かれていません。</translation>
     </message>
-    <message>
-        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
-        <translation>このアカウントのサインイン情報はキーリングに保持されています。ロックを解除してから、もう一度お試しください。</translation>
-    </message>
 </context>
 <context>
     <name>Agenda</name>
@@ -520,6 +516,21 @@
     </message>
 </context>
 <context>
+    <name>AppearanceMode</name>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+</context>
+<context>
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
@@ -549,6 +560,10 @@
         <translation>
             <numerusform>%1 の %n 個のカレンダーにアクセスできませんでした。この Google アカウントを再接続するか、サイドバーでそれらのカレンダーをオフにしてください。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t fetch availability. %1</source>
+        <translation>空き状況を取得できませんでした。%1</translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -3196,6 +3211,10 @@ At home on your desktop.</source>
         <translation>ミカン</translation>
     </message>
     <message>
+        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
+        <translation>このアカウントのサインイン情報はキーリングに保持されています。ロックを解除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>今日</translation>
     </message>
@@ -5327,10 +5346,6 @@ At home on your desktop.</source>
     <message>
         <source>Couldn&apos;t polish — showing raw list</source>
         <translation>整えられませんでした — 元のリストを表示しています</translation>
-    </message>
-    <message>
-        <source>Failed to fetch availability</source>
-        <translation>空き状況の取得に失敗しました</translation>
     </message>
     <message>
         <source>Fetching...</source>

@@ -11,10 +11,6 @@
         <source>The calendar data is not open right now.</source>
         <translation>캘린더 데이터가 지금 열려 있지 않습니다.</translation>
     </message>
-    <message>
-        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
-        <translation>이 계정의 로그인 정보가 키링에 보관되어 있습니다. 키링 잠금을 해제한 후 다시 시도하세요.</translation>
-    </message>
 </context>
 <context>
     <name>Agenda</name>
@@ -520,6 +516,21 @@
     </message>
 </context>
 <context>
+    <name>AppearanceMode</name>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>다크</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>라이트</translation>
+    </message>
+</context>
+<context>
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
@@ -549,6 +560,10 @@
         <translation>
             <numerusform>%1의 캘린더 %n개에 접근할 수 없습니다. 이 Google 계정을 다시 연결하거나 사이드바에서 해당 캘린더를 끄세요.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t fetch availability. %1</source>
+        <translation>가능한 시간을 가져오지 못했습니다. %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -3196,6 +3211,10 @@ At home on your desktop.</source>
         <translation>귤</translation>
     </message>
     <message>
+        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
+        <translation>이 계정의 로그인 정보가 키링에 보관되어 있습니다. 키링 잠금을 해제한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>오늘</translation>
     </message>
@@ -5327,10 +5346,6 @@ At home on your desktop.</source>
     <message>
         <source>Couldn&apos;t polish — showing raw list</source>
         <translation>다듬지 못했습니다 — 원래 목록을 표시합니다</translation>
-    </message>
-    <message>
-        <source>Failed to fetch availability</source>
-        <translation>가능한 시간을 가져오지 못했습니다</translation>
     </message>
     <message>
         <source>Fetching...</source>

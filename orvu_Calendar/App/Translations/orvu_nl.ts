@@ -11,10 +11,6 @@
         <source>The calendar data is not open right now.</source>
         <translation>De agendagegevens zijn nu niet geopend.</translation>
     </message>
-    <message>
-        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
-        <translation>De sleutelbos heeft de aanmelding van dit account vastgehouden. Ontgrendel hem en probeer het opnieuw.</translation>
-    </message>
 </context>
 <context>
     <name>Agenda</name>
@@ -520,6 +516,21 @@
     </message>
 </context>
 <context>
+    <name>AppearanceMode</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Donker</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+</context>
+<context>
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
@@ -550,6 +561,10 @@
             <numerusform>Geen toegang tot %n agenda in %1. Verbind dit Google-account opnieuw of schakel die agenda uit in de zijbalk.</numerusform>
             <numerusform>Geen toegang tot %n agenda&apos;s in %1. Verbind dit Google-account opnieuw of schakel die agenda&apos;s uit in de zijbalk.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t fetch availability. %1</source>
+        <translation>Beschikbaarheid ophalen mislukt. %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -3219,6 +3234,10 @@ Thuis op uw bureaublad.</translation>
         <translation>Mandarijn</translation>
     </message>
     <message>
+        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
+        <translation>De sleutelbos heeft de aanmelding van dit account vastgehouden. Ontgrendel hem en probeer het opnieuw.</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>Vandaag</translation>
     </message>
@@ -5369,10 +5388,6 @@ Thuis op uw bureaublad.</translation>
     <message>
         <source>Couldn&apos;t polish — showing raw list</source>
         <translation>Verfijnen mislukt — ruwe lijst wordt getoond</translation>
-    </message>
-    <message>
-        <source>Failed to fetch availability</source>
-        <translation>Beschikbaarheid ophalen mislukt</translation>
     </message>
     <message>
         <source>Fetching...</source>

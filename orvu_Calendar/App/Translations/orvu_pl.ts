@@ -11,10 +11,6 @@
         <source>The calendar data is not open right now.</source>
         <translation>Dane kalendarza nie są teraz otwarte.</translation>
     </message>
-    <message>
-        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
-        <translation>Baza kluczy zachowała dane logowania tego konta. Należy ją odblokować i spróbować ponownie.</translation>
-    </message>
 </context>
 <context>
     <name>Agenda</name>
@@ -520,6 +516,21 @@
     </message>
 </context>
 <context>
+    <name>AppearanceMode</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Ciemny</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Jasny</translation>
+    </message>
+</context>
+<context>
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
@@ -551,6 +562,10 @@
             <numerusform>Brak dostępu do %n kalendarzy na koncie %1. Należy ponownie połączyć to konto Google lub wyłączyć te kalendarze w panelu bocznym.</numerusform>
             <numerusform>Brak dostępu do %n kalendarzy na koncie %1. Należy ponownie połączyć to konto Google lub wyłączyć te kalendarze w panelu bocznym.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t fetch availability. %1</source>
+        <translation>Nie można pobrać dostępności. %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -3242,6 +3257,10 @@ Jak u siebie na pulpicie.</translation>
         <translation>Mandarynkowy</translation>
     </message>
     <message>
+        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
+        <translation>Baza kluczy zachowała dane logowania tego konta. Należy ją odblokować i spróbować ponownie.</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>Dzisiaj</translation>
     </message>
@@ -5411,10 +5430,6 @@ Jak u siebie na pulpicie.</translation>
     <message>
         <source>Couldn&apos;t polish — showing raw list</source>
         <translation>Nie można dopracować — wyświetlanie surowej listy</translation>
-    </message>
-    <message>
-        <source>Failed to fetch availability</source>
-        <translation>Nie można pobrać dostępności</translation>
     </message>
     <message>
         <source>Fetching...</source>

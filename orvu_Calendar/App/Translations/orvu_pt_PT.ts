@@ -11,10 +11,6 @@
         <source>The calendar data is not open right now.</source>
         <translation>Os dados do calendário não estão abertos neste momento.</translation>
     </message>
-    <message>
-        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
-        <translation>O porta-chaves manteve o início de sessão desta conta. Desbloqueie-o e tente novamente.</translation>
-    </message>
 </context>
 <context>
     <name>Agenda</name>
@@ -520,6 +516,21 @@
     </message>
 </context>
 <context>
+    <name>AppearanceMode</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+</context>
+<context>
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
@@ -550,6 +561,10 @@
             <numerusform>Não foi possível aceder a %n calendário em %1. Volte a ligar esta conta Google ou desative esse calendário na barra lateral.</numerusform>
             <numerusform>Não foi possível aceder a %n calendários em %1. Volte a ligar esta conta Google ou desative esses calendários na barra lateral.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t fetch availability. %1</source>
+        <translation>Não foi possível obter a disponibilidade. %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -3219,6 +3234,10 @@ Em casa no seu ambiente de trabalho.</translation>
         <translation>Tangerina</translation>
     </message>
     <message>
+        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
+        <translation>O porta-chaves manteve o início de sessão desta conta. Desbloqueie-o e tente novamente.</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>Hoje</translation>
     </message>
@@ -5369,10 +5388,6 @@ Em casa no seu ambiente de trabalho.</translation>
     <message>
         <source>Couldn&apos;t polish — showing raw list</source>
         <translation>Não foi possível aperfeiçoar — a mostrar a lista em bruto</translation>
-    </message>
-    <message>
-        <source>Failed to fetch availability</source>
-        <translation>Não foi possível obter a disponibilidade</translation>
     </message>
     <message>
         <source>Fetching...</source>

@@ -11,10 +11,6 @@
         <source>The calendar data is not open right now.</source>
         <translation>Данные календаря сейчас не открыты.</translation>
     </message>
-    <message>
-        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
-        <translation>Связка ключей сохранила данные входа этой учётной записи. Разблокируйте её и повторите попытку.</translation>
-    </message>
 </context>
 <context>
     <name>Agenda</name>
@@ -520,6 +516,21 @@
     </message>
 </context>
 <context>
+    <name>AppearanceMode</name>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлая</translation>
+    </message>
+</context>
+<context>
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
@@ -551,6 +562,10 @@
             <numerusform>Нет доступа к %n календарям в %1. Снова подключите эту учётную запись Google или отключите эти календари на боковой панели.</numerusform>
             <numerusform>Нет доступа к %n календарям в %1. Снова подключите эту учётную запись Google или отключите эти календари на боковой панели.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t fetch availability. %1</source>
+        <translation>Не удалось получить доступность. %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -3242,6 +3257,10 @@ At home on your desktop.</source>
         <translation>Мандариновый</translation>
     </message>
     <message>
+        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
+        <translation>Связка ключей сохранила данные входа этой учётной записи. Разблокируйте её и повторите попытку.</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>Сегодня</translation>
     </message>
@@ -5411,10 +5430,6 @@ At home on your desktop.</source>
     <message>
         <source>Couldn&apos;t polish — showing raw list</source>
         <translation>Не удалось улучшить — показан исходный список</translation>
-    </message>
-    <message>
-        <source>Failed to fetch availability</source>
-        <translation>Не удалось получить доступность</translation>
     </message>
     <message>
         <source>Fetching...</source>

@@ -11,10 +11,6 @@
         <source>The calendar data is not open right now.</source>
         <translation>Dữ liệu lịch hiện không mở.</translation>
     </message>
-    <message>
-        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
-        <translation>Chùm khóa vẫn giữ thông tin đăng nhập của tài khoản này. Hãy mở khóa rồi thử lại.</translation>
-    </message>
 </context>
 <context>
     <name>Agenda</name>
@@ -520,6 +516,21 @@
     </message>
 </context>
 <context>
+    <name>AppearanceMode</name>
+    <message>
+        <source>Auto</source>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Tối</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Sáng</translation>
+    </message>
+</context>
+<context>
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
@@ -549,6 +560,10 @@
         <translation>
             <numerusform>Không thể truy cập %n lịch trong %1. Hãy kết nối lại tài khoản Google này hoặc tắt các lịch đó ở thanh bên.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t fetch availability. %1</source>
+        <translation>Không thể tải thời gian rảnh. %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -3196,6 +3211,10 @@ Ngay trên màn hình nền.</translation>
         <translation>Quýt</translation>
     </message>
     <message>
+        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
+        <translation>Chùm khóa vẫn giữ thông tin đăng nhập của tài khoản này. Hãy mở khóa rồi thử lại.</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>Hôm nay</translation>
     </message>
@@ -5327,10 +5346,6 @@ Ngay trên màn hình nền.</translation>
     <message>
         <source>Couldn&apos;t polish — showing raw list</source>
         <translation>Không thể trau chuốt — hiển thị danh sách thô</translation>
-    </message>
-    <message>
-        <source>Failed to fetch availability</source>
-        <translation>Không thể tải thời gian rảnh</translation>
     </message>
     <message>
         <source>Fetching...</source>

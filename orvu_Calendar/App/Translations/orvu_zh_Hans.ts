@@ -11,10 +11,6 @@
         <source>The calendar data is not open right now.</source>
         <translation>日历数据当前未打开。</translation>
     </message>
-    <message>
-        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
-        <translation>密钥环保留了此账户的登录信息。请解锁后重试。</translation>
-    </message>
 </context>
 <context>
     <name>Agenda</name>
@@ -520,6 +516,21 @@
     </message>
 </context>
 <context>
+    <name>AppearanceMode</name>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+</context>
+<context>
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
@@ -549,6 +560,10 @@
         <translation>
             <numerusform>无法访问 %1 中的 %n 个日历。请重新连接此 Google 账户，或在侧边栏中关闭这些日历。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t fetch availability. %1</source>
+        <translation>无法获取空闲情况。%1</translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -3196,6 +3211,10 @@ At home on your desktop.</source>
         <translation>橘黄</translation>
     </message>
     <message>
+        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
+        <translation>密钥环保留了此账户的登录信息。请解锁后重试。</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>今天</translation>
     </message>
@@ -5327,10 +5346,6 @@ At home on your desktop.</source>
     <message>
         <source>Couldn&apos;t polish — showing raw list</source>
         <translation>无法润色 — 显示原始列表</translation>
-    </message>
-    <message>
-        <source>Failed to fetch availability</source>
-        <translation>无法获取空闲情况</translation>
     </message>
     <message>
         <source>Fetching...</source>

@@ -11,10 +11,6 @@
         <source>The calendar data is not open right now.</source>
         <translation>行事曆資料目前未開啟。</translation>
     </message>
-    <message>
-        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
-        <translation>鑰匙圈保留了此帳號的登入資訊。請解鎖後再試一次。</translation>
-    </message>
 </context>
 <context>
     <name>Agenda</name>
@@ -520,6 +516,21 @@
     </message>
 </context>
 <context>
+    <name>AppearanceMode</name>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>淺色</translation>
+    </message>
+</context>
+<context>
     <name>AutostartEntry</name>
     <message>
         <source>Orvu can start without a window when you log in, so event reminders arrive even while it is closed.</source>
@@ -549,6 +560,10 @@
         <translation>
             <numerusform>無法存取 %1 中的 %n 個行事曆。請重新連結此 Google 帳號，或在側邊欄中關閉這些行事曆。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t fetch availability. %1</source>
+        <translation>無法取得空閒狀態。%1</translation>
     </message>
     <message>
         <source>Couldn&apos;t include %1. Reconnect this Google account and try again.</source>
@@ -3196,6 +3211,10 @@ At home on your desktop.</source>
         <translation>橘黃</translation>
     </message>
     <message>
+        <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>
+        <translation>鑰匙圈保留了此帳號的登入資訊。請解鎖後再試一次。</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>今天</translation>
     </message>
@@ -5327,10 +5346,6 @@ At home on your desktop.</source>
     <message>
         <source>Couldn&apos;t polish — showing raw list</source>
         <translation>無法潤飾 — 顯示原始清單</translation>
-    </message>
-    <message>
-        <source>Failed to fetch availability</source>
-        <translation>無法取得空閒狀態</translation>
     </message>
     <message>
         <source>Fetching...</source>
