@@ -13,8 +13,8 @@
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Theme/AppearanceMode.h"
-#include "orvu_Calendar/MenuBar/DateIcon.h"
 #include "orvu_Calendar/Services/ExternalLinks.h"
+#include "orvu_Calendar/Settings/General/GeneralSettingsModel.h"
 #include "orvu_Calendar/Settings/SettingsWindow.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 #include "orvu_Calendar/Shared/WindowPlacement.h"
@@ -131,7 +131,7 @@ AboutWindow::AboutWindow(Environment environment, QWidget* parent)
     if (m_env.defaults)
         connect(m_env.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
             if (key == QLatin1String(AppearanceModes::storageKey) ||
-                key == QLatin1String(DateIcon::kStyleKey))
+                key == QLatin1String(GeneralSettingsModel::kAppIconStyleKey))
                 applyTheme();
         });
     applyTheme();
@@ -218,7 +218,8 @@ void AboutWindow::applyTheme() {
 void AboutWindow::refreshIcon() {
     const bool dark = m_theme.scheme == ColorScheme::dark;
     const QString style =
-        m_env.defaults ? m_env.defaults->string(QString::fromLatin1(DateIcon::kStyleKey)).value_or(QString())
+        m_env.defaults ? m_env.defaults->string(QString::fromLatin1(GeneralSettingsModel::kAppIconStyleKey))
+                             .value_or(QString())
                        : QString();
     if (m_iconDrawnFor == std::pair(dark, style)) return;
     m_iconDrawnFor = std::pair(dark, style);
