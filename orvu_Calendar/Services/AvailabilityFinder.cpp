@@ -152,7 +152,10 @@ QCoro::Task<std::vector<AvailabilityFinder::TimeSlot>> AvailabilityFinder::findF
         if (!query.calendarIDs.isEmpty()) queries.push_back(std::move(query));
     }
     if (queries.empty()) throw Failure(tr("No visible calendars"));
-    if (!environment.freeBusy) throw Failure(tr("Failed to fetch availability: %1").arg(tr("no service")));
+    if (!environment.freeBusy) {
+        qCWarning(log::category("Availability")) << "Fetching availability failed: no free/busy service";
+        throw Failure(tr("Couldn't fetch availability. %1").arg(AppError::userSentence(std::exception_ptr())));
+    }
 
     std::exception_ptr failure;
     FreeBusyService::AvailabilityResult result;

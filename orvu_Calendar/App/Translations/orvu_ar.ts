@@ -575,10 +575,6 @@
         <translation>تعذّر تضمين %1. أعد توصيل حساب Google هذا وحاول مجددًا.</translation>
     </message>
     <message>
-        <source>Failed to fetch availability: %1</source>
-        <translation>فشل جلب التوفر: %1</translation>
-    </message>
-    <message>
         <source>No Google account connected</source>
         <translation>لا يوجد حساب Google متصل</translation>
     </message>
@@ -589,10 +585,6 @@
     <message>
         <source>Unknown error</source>
         <translation>خطأ غير معروف</translation>
-    </message>
-    <message>
-        <source>no service</source>
-        <translation>لا خدمة</translation>
     </message>
 </context>
 <context>

@@ -571,10 +571,6 @@
         <translation>Kunne ikke medtage %1. Forbind denne Google-konto igen, og prøv igen.</translation>
     </message>
     <message>
-        <source>Failed to fetch availability: %1</source>
-        <translation>Kunne ikke hente tilgængelighed: %1</translation>
-    </message>
-    <message>
         <source>No Google account connected</source>
         <translation>Ingen Google-konto forbundet</translation>
     </message>
@@ -585,10 +581,6 @@
     <message>
         <source>Unknown error</source>
         <translation>Ukendt fejl</translation>
-    </message>
-    <message>
-        <source>no service</source>
-        <translation>ingen tjeneste</translation>
     </message>
 </context>
 <context>

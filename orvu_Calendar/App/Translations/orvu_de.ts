@@ -571,10 +571,6 @@
         <translation>%1 konnte nicht einbezogen werden. Verbinden Sie dieses Google-Konto erneut und versuchen Sie es noch einmal.</translation>
     </message>
     <message>
-        <source>Failed to fetch availability: %1</source>
-        <translation>Verfügbarkeit konnte nicht abgerufen werden: %1</translation>
-    </message>
-    <message>
         <source>No Google account connected</source>
         <translation>Kein Google-Konto verbunden</translation>
     </message>
@@ -585,10 +581,6 @@
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
-    </message>
-    <message>
-        <source>no service</source>
-        <translation>kein Dienst</translation>
     </message>
 </context>
 <context>

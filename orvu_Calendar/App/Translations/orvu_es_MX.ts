@@ -571,10 +571,6 @@
         <translation>No se pudo incluir %1. Vuelve a conectar esta cuenta de Google e inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>Failed to fetch availability: %1</source>
-        <translation>No se pudo obtener la disponibilidad: %1</translation>
-    </message>
-    <message>
         <source>No Google account connected</source>
         <translation>No hay ninguna cuenta de Google conectada</translation>
     </message>
@@ -585,10 +581,6 @@
     <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
-    </message>
-    <message>
-        <source>no service</source>
-        <translation>sin servicio</translation>
     </message>
 </context>
 <context>

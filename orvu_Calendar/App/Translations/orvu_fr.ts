@@ -571,10 +571,6 @@
         <translation>Impossible d’inclure %1. Reconnectez ce compte Google et réessayez.</translation>
     </message>
     <message>
-        <source>Failed to fetch availability: %1</source>
-        <translation>Impossible d’obtenir les disponibilités : %1</translation>
-    </message>
-    <message>
         <source>No Google account connected</source>
         <translation>Aucun compte Google connecté</translation>
     </message>
@@ -585,10 +581,6 @@
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
-    </message>
-    <message>
-        <source>no service</source>
-        <translation>aucun service</translation>
     </message>
 </context>
 <context>

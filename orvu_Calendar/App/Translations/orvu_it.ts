@@ -571,10 +571,6 @@
         <translation>Impossibile includere %1. Ricollega questo account Google e riprova.</translation>
     </message>
     <message>
-        <source>Failed to fetch availability: %1</source>
-        <translation>Impossibile ottenere la disponibilità: %1</translation>
-    </message>
-    <message>
         <source>No Google account connected</source>
         <translation>Nessun account Google collegato</translation>
     </message>
@@ -585,10 +581,6 @@
     <message>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
-    </message>
-    <message>
-        <source>no service</source>
-        <translation>nessun servizio</translation>
     </message>
 </context>
 <context>

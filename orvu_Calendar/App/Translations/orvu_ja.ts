@@ -570,10 +570,6 @@
         <translation>%1 を含められませんでした。この Google アカウントを再接続してから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Failed to fetch availability: %1</source>
-        <translation>空き状況の取得に失敗しました: %1</translation>
-    </message>
-    <message>
         <source>No Google account connected</source>
         <translation>Google アカウントが接続されていません</translation>
     </message>
@@ -584,10 +580,6 @@
     <message>
         <source>Unknown error</source>
         <translation>不明なエラー</translation>
-    </message>
-    <message>
-        <source>no service</source>
-        <translation>サービスなし</translation>
     </message>
 </context>
 <context>

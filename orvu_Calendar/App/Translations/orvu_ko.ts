@@ -570,10 +570,6 @@
         <translation>%1을(를) 포함할 수 없습니다. 이 Google 계정을 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Failed to fetch availability: %1</source>
-        <translation>가능한 시간을 가져오지 못했습니다: %1</translation>
-    </message>
-    <message>
         <source>No Google account connected</source>
         <translation>연결된 Google 계정 없음</translation>
     </message>
@@ -584,10 +580,6 @@
     <message>
         <source>Unknown error</source>
         <translation>알 수 없는 오류</translation>
-    </message>
-    <message>
-        <source>no service</source>
-        <translation>서비스 없음</translation>
     </message>
 </context>
 <context>

@@ -571,10 +571,6 @@
         <translation>%1 kon niet worden meegenomen. Verbind dit Google-account opnieuw en probeer het nogmaals.</translation>
     </message>
     <message>
-        <source>Failed to fetch availability: %1</source>
-        <translation>Beschikbaarheid ophalen mislukt: %1</translation>
-    </message>
-    <message>
         <source>No Google account connected</source>
         <translation>Geen Google-account verbonden</translation>
     </message>
@@ -585,10 +581,6 @@
     <message>
         <source>Unknown error</source>
         <translation>Onbekende fout</translation>
-    </message>
-    <message>
-        <source>no service</source>
-        <translation>geen dienst</translation>
     </message>
 </context>
 <context>

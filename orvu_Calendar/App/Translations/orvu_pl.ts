@@ -572,10 +572,6 @@
         <translation>Nie można uwzględnić %1. Należy ponownie połączyć to konto Google i spróbować jeszcze raz.</translation>
     </message>
     <message>
-        <source>Failed to fetch availability: %1</source>
-        <translation>Nie można pobrać dostępności: %1</translation>
-    </message>
-    <message>
         <source>No Google account connected</source>
         <translation>Nie połączono konta Google</translation>
     </message>
@@ -586,10 +582,6 @@
     <message>
         <source>Unknown error</source>
         <translation>Nieznany błąd</translation>
-    </message>
-    <message>
-        <source>no service</source>
-        <translation>brak usługi</translation>
     </message>
 </context>
 <context>

@@ -571,10 +571,6 @@
         <translation>Não foi possível incluir %1. Conecte esta conta do Google novamente e tente de novo.</translation>
     </message>
     <message>
-        <source>Failed to fetch availability: %1</source>
-        <translation>Não foi possível obter a disponibilidade: %1</translation>
-    </message>
-    <message>
         <source>No Google account connected</source>
         <translation>Nenhuma conta do Google conectada</translation>
     </message>
@@ -585,10 +581,6 @@
     <message>
         <source>Unknown error</source>
         <translation>Erro desconhecido</translation>
-    </message>
-    <message>
-        <source>no service</source>
-        <translation>sem serviço</translation>
     </message>
 </context>
 <context>

@@ -572,10 +572,6 @@
         <translation>Не удалось учесть %1. Снова подключите эту учётную запись Google и повторите попытку.</translation>
     </message>
     <message>
-        <source>Failed to fetch availability: %1</source>
-        <translation>Не удалось получить доступность: %1</translation>
-    </message>
-    <message>
         <source>No Google account connected</source>
         <translation>Учётная запись Google не подключена</translation>
     </message>
@@ -586,10 +582,6 @@
     <message>
         <source>Unknown error</source>
         <translation>Неизвестная ошибка</translation>
-    </message>
-    <message>
-        <source>no service</source>
-        <translation>нет службы</translation>
     </message>
 </context>
 <context>

@@ -570,10 +570,6 @@
         <translation>Không thể đưa %1 vào. Hãy kết nối lại tài khoản Google này rồi thử lại.</translation>
     </message>
     <message>
-        <source>Failed to fetch availability: %1</source>
-        <translation>Không thể tải thời gian rảnh: %1</translation>
-    </message>
-    <message>
         <source>No Google account connected</source>
         <translation>Chưa kết nối tài khoản Google</translation>
     </message>
@@ -584,10 +580,6 @@
     <message>
         <source>Unknown error</source>
         <translation>Lỗi không xác định</translation>
-    </message>
-    <message>
-        <source>no service</source>
-        <translation>không có dịch vụ</translation>
     </message>
 </context>
 <context>

@@ -570,10 +570,6 @@
         <translation>无法包含 %1。请重新连接此 Google 账户后再试。</translation>
     </message>
     <message>
-        <source>Failed to fetch availability: %1</source>
-        <translation>无法获取空闲情况：%1</translation>
-    </message>
-    <message>
         <source>No Google account connected</source>
         <translation>未连接 Google 账户</translation>
     </message>
@@ -584,10 +580,6 @@
     <message>
         <source>Unknown error</source>
         <translation>未知错误</translation>
-    </message>
-    <message>
-        <source>no service</source>
-        <translation>无服务</translation>
     </message>
 </context>
 <context>

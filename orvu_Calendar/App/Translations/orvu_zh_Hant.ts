@@ -570,10 +570,6 @@
         <translation>無法納入 %1。請重新連結此 Google 帳號後再試一次。</translation>
     </message>
     <message>
-        <source>Failed to fetch availability: %1</source>
-        <translation>無法取得空閒狀態：%1</translation>
-    </message>
-    <message>
         <source>No Google account connected</source>
         <translation>未連結 Google 帳號</translation>
     </message>
@@ -584,10 +580,6 @@
     <message>
         <source>Unknown error</source>
         <translation>不明錯誤</translation>
-    </message>
-    <message>
-        <source>no service</source>
-        <translation>無服務</translation>
     </message>
 </context>
 <context>

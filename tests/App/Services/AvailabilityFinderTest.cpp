@@ -163,6 +163,17 @@ TEST_F(AvailabilityFinderTest, AnyOtherFailureShowsItsKindsSentenceNeverItsText)
     }
 }
 
+// A run without the free/busy service (no account to ask) says so in the
+// user's words, not the developer's.
+TEST_F(AvailabilityFinderTest, WithoutTheFreeBusyServiceItSaysSoInTheUsersWords) {
+    AvailabilityFinder::Environment env = environment({kAda});
+    env.freeBusy = nullptr;
+    auto call = search({{"team@group", "Team", kAda}}, env, "2027-03-03T12:00:00Z", "2027-03-08T08:00:00Z");
+    ASSERT_TRUE(call.error());
+    EXPECT_EQ(AvailabilityFinder::failureMessage(call.error(), {}),
+              "Couldn't fetch availability. Something went wrong. Try again.");
+}
+
 TEST_F(AvailabilityFinderTest, FreeTimeIsWeekdayWorkingHoursAroundTheBusyTimeOfEachAccount) {
     m_freeBusy.addBusy("team@group", "2027-03-03T10:00:00Z", "2027-03-03T11:00:00Z");
     m_freeBusy.addBusy("bea@group", "2027-03-08T09:00:00Z", "2027-03-08T16:00:00Z");
