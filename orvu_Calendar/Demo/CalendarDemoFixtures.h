@@ -130,7 +130,8 @@ std::shared_ptr<Event> makePendingInvite(Date day);
 // ---- Builders, identifiers, colours, links ----
 
 // Gregorian, Europe/Warsaw, weeks from Monday with at least four days in the
-// first week (ISO week numbers), in the current locale. Made afresh per call.
+// first week (ISO week numbers), naming months and weekdays in the current
+// locale as it is at the call.
 GregorianCalendar demoCalendar();
 // The demo anchor: 1 April 2027, 09:41 Europe/Warsaw (the `lastModified` of
 // every demo event).
