@@ -315,7 +315,8 @@ void runAppOnScreen(benchmark::State& state, const QString& storePath) {
             for (const auto& [name, mib] : launch.memory) counters[name].push_back(mib);
             if (i == 0)
                 for (const char* wait : kFirstLaunchWaits)
-                    if (const auto it = launch.waits.find(std::string(wait) + "_ms"); it != launch.waits.end())
+                    if (const auto it = launch.waits.find(std::string(wait) + "_ms");
+                        it != launch.waits.end())
                         state.counters[std::string(wait) + "_first_launch_ms"] = it->second.front();
         }
         state.SetIterationTime(median(launches) / 1000.0);

@@ -15,10 +15,9 @@ namespace orvu::test {
 // ends with the test program at the latest.
 inline QString startXvfbDisplay(QProcess& xvfb, const QString& screen = QStringLiteral("1024x768x24")) {
     endWithThisProgram(xvfb);
-    xvfb.start(
-        QStringLiteral("Xvfb"),
-        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"), screen,
-         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    xvfb.start(QStringLiteral("Xvfb"),
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!xvfb.waitForStarted(scaledMs(30000))) return {};
     while (!xvfb.canReadLine() && xvfb.waitForReadyRead(scaledMs(10000))) {
     }
