@@ -42,8 +42,7 @@ constexpr int kStillMs = 300;           // no frame for this long: the windows a
 constexpr int kLaunchStillMs = 1000;    // after the launch: its animations ran out
 constexpr int kStepTimeoutMs = 60'000;  // a step that never settles fails the run
 constexpr int kPollMs = 10;
-constexpr int kSecondPressMs = 80;        // a double click's second press after its first
-constexpr int kDoubleClickStillMs = 800;  // longer than the card's closing delay
+constexpr int kSecondPressMs = 80;  // a double click's second press after its first
 
 void say(const QString& line) {
     qCDebug(CalendarPerformanceProbe::signpostLog()).noquote() << "ProbeDriver" << line;
@@ -97,6 +96,7 @@ private:
         QString name;
         std::function<bool()> act;  // false: the step cannot be taken
         int stillMs = kStillMs;
+        std::function<bool()> reached = [] { return true; };  // what the step waits for besides
     };
 
     MainWindow* window() const { return m_scene ? m_scene->window() : nullptr; }
@@ -242,9 +242,12 @@ private:
             {QStringLiteral("view.month"), [this] { return post(AppCommandNames::switchToMonth); }});
         m_steps.push_back(
             {QStringLiteral("view.week"), [this] { return post(AppCommandNames::switchToWeek); }});
-        // The card waits out the desktop's double-click interval first.
-        m_steps.push_back({QStringLiteral("event.card"), [this] { return click(); },
-                           kStillMs + QGuiApplication::styleHints()->mouseDoubleClickInterval()});
+        // The card shows once the desktop's double-click interval has run out.
+        m_steps.push_back({QStringLiteral("event.card"), [this] { return click(); }, kStillMs,
+                           [this] {
+                               MainWindow* main = window();
+                               return main && main->popovers() && main->popovers()->eventCard();
+                           }});
         m_steps.push_back({QStringLiteral("event.card.close"), [this] {
                                MainWindow* main = window();
                                return main && main->popovers() &&
@@ -264,10 +267,11 @@ private:
                                if (sheet) sheet->reject();
                                return sheet != nullptr;
                            }});
-        // The editor again, opened by a double click on an event; the next
-        // step tells how many frames drew a card on the way.
-        m_steps.push_back(
-            {QStringLiteral("editor.double_click"), [this] { return doubleClick(); }, kDoubleClickStillMs});
+        // The editor again, opened by a double click on an event (waited for
+        // past any delay of a card's closing); the next step tells how many
+        // frames drew a card on the way.
+        m_steps.push_back({QStringLiteral("editor.double_click"), [this] { return doubleClick(); }, kStillMs,
+                           [this] { return shownTopLevel<EventEditorSheet>() != nullptr; }});
         m_steps.push_back({QStringLiteral("editor.double_click.close"), [this] {
                                m_countingCardFrames = false;
                                say(QStringLiteral("card_frames %1").arg(m_cardFrames));
@@ -306,7 +310,8 @@ private:
     void poll() {
         if (!window()) return;
         if (m_waiting) {
-            if (!settled(m_steps[m_next - 1].stillMs)) {
+            const Step& taken = m_steps[m_next - 1];
+            if (!settled(taken.stillMs) || !taken.reached()) {
                 if (m_stepTime.elapsed() > kStepTimeoutMs)
                     fail(QStringLiteral("%1 never settled").arg(m_steps[m_next - 1].name));
                 return;
