@@ -270,7 +270,15 @@ TEST_F(EventGesturesWindowTest, InMonthAClickOpensTheEventsCardAndADoubleClickTh
         return false;
     }));
     const QPointF at = row->rect(*row->target(id))->center();
+    // A click selects its event at once and shows its card once the
+    // interval from its press has run out (the button was down 20 ms).
     clicks(*row, at, std::nullopt);
+    shown->clock->advance(std::chrono::milliseconds(interval - 21));
+    ASSERT_TRUE(test::settleEvents());
+    EXPECT_EQ(month->controller().presenter().popover(), nullptr) << "a double click may still follow";
+    EXPECT_EQ(month->selectedEventID(), std::optional<QString>(id)) << "selected while the card waits";
+    shown->clock->advance(std::chrono::milliseconds(1));
+    ASSERT_TRUE(test::settleEvents());
     PopoverHost* card = month->controller().presenter().popover();
     ASSERT_NE(card, nullptr) << "a click opens the card";
     EXPECT_TRUE(card->isOpen());
@@ -282,9 +290,18 @@ TEST_F(EventGesturesWindowTest, InMonthAClickOpensTheEventsCardAndADoubleClickTh
     ASSERT_TRUE(test::settleEvents());
 
     for (const auto& [gap, edits] : {std::pair{60, true}, {interval - 1, true}, {interval + 50, false}}) {
+        CardWatch cards;
         clicks(*row, at, gap);
         if (edits) {
-            EXPECT_EQ(editedEventID(id), std::optional<QString>(id)) << "second press after " << gap;
+            // No card waits to be closed: the editor comes at once.
+            EXPECT_TRUE(test::spinUntil([&] {
+                const auto& item = window().model().editorItem();
+                return item && item->event() && item->event()->id() == id;
+            })) << "second press after "
+                << gap << ": the double click opens the editor";
+            waitOutDoubleClick();
+            EXPECT_EQ(cards.shown, 0) << "gap " << gap << ": a card was shown on the way";
+            EXPECT_EQ(cards.painted, 0) << "gap " << gap << ": a card was painted on the way";
             EXPECT_FALSE(aPopupIsOpen()) << "gap " << gap;
         } else {
             EXPECT_FALSE(editedEventID()) << "second press after " << gap;
