@@ -1,16 +1,12 @@
 #include "orvu_Calendar/Grids/MonthGridController.h"
 
-#include <QtGui/QGuiApplication>
-#include <QtGui/QStyleHints>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTimeEdit>
 #include <QtWidgets/QWidget>
 #include <algorithm>
-#include <chrono>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
-#include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuUI/Grid/GridPainter.h"
@@ -43,7 +39,7 @@ QRect anchorRect(QRectF rect) {
 }  // namespace
 
 MonthGridController::MonthGridController(Dependencies dependencies, QObject* parent)
-    : QObject(parent), m_deps(std::move(dependencies)) {
+    : QObject(parent), m_deps(std::move(dependencies)), m_cardWait(m_deps.clock) {
     if (!m_deps.defaults) m_deps.defaults = UserDefaults::standard();
     if (!m_deps.center) m_deps.center = &NotificationCenter::defaultCenter();
     m_presenter = new GridPopoverPresenter(m_deps.clock, m_deps.popovers, this);
@@ -63,15 +59,7 @@ MonthGridController::MonthGridController(Dependencies dependencies, QObject* par
         thread()));
 }
 
-MonthGridController::~MonthGridController() {
-    withdrawPendingCard();
-}
-
-void MonthGridController::withdrawPendingCard() {
-    if (!m_pendingCard) return;
-    if (m_deps.clock) m_deps.clock->cancelTimer(*m_pendingCard);
-    m_pendingCard.reset();
-}
+MonthGridController::~MonthGridController() = default;
 
 const CalendarRenderEvent* MonthGridController::clickedEvent(const MonthTarget& target,
                                                              MonthWeekRowView& row) const {
@@ -88,7 +76,7 @@ void MonthGridController::showEventAfterDoubleClickWait(const MonthTarget& targe
                                                         quint64 heldMs) {
     const CalendarRenderEvent* event = clickedEvent(target, row);
     if (!event) return;
-    if (!pressTimestamp || !m_deps.clock || inspectorMode()) {
+    if (!pressTimestamp || !m_cardWait.hasClock() || inspectorMode()) {
         if (const std::optional<QRectF> rect = row.rect(target))
             showEvent(*event, row, *rect, pressTimestamp);
         return;
@@ -96,15 +84,10 @@ void MonthGridController::showEventAfterDoubleClickWait(const MonthTarget& targe
     // Selected at once, so keys and the Edit menu act on it meanwhile.
     if (const std::shared_ptr<Event> live = resolve(event->id); live && m_context->onEventSelect)
         m_context->onEventSelect(live->id());
-    const auto interval =
-        static_cast<quint64>(std::max(0, QGuiApplication::styleHints()->mouseDoubleClickInterval()));
-    const auto left = std::chrono::milliseconds(interval - std::min(heldMs, interval));
     const QPointer<MonthGridController> self(this);
     const QPointer<MonthWeekRowView> shownIn(&row);
-    m_pendingCard = m_deps.clock->startTimer(left, false, [self, shownIn, target, pressTimestamp] {
-        if (!self) return;
-        self->m_pendingCard.reset();
-        if (!shownIn || !self->m_context) return;
+    m_cardWait.start(*pressTimestamp, *pressTimestamp + heldMs, [self, shownIn, target, pressTimestamp] {
+        if (!self || !shownIn || !self->m_context) return;
         const CalendarRenderEvent* again = self->clickedEvent(target, *shownIn);
         const std::optional<QRectF> rect = shownIn->rect(target);
         if (again && rect) self->showEvent(*again, *shownIn, *rect, pressTimestamp);
@@ -182,7 +165,7 @@ void MonthGridController::createEvent(Date day) {
 
 void MonthGridController::handleClick(const MonthTarget& target, MonthWeekRowView& row, int clickCount,
                                       std::optional<quint64> pressTimestamp, quint64 heldMs) {
-    withdrawPendingCard();
+    m_cardWait.withdraw();
     if (!m_context || target.column < 0 || target.column >= row.refs().size()) return;
     const MonthDayRefs& day = row.refs()[target.column];
     const bool single = clickCount == 1;
@@ -460,7 +443,7 @@ void MonthGridController::showMoreList(const MonthDayRefs& day, MonthWeekRowView
 }
 
 QMenu* MonthGridController::menu(const std::optional<MonthTarget>& target, MonthWeekRowView& row) {
-    withdrawPendingCard();
+    m_cardWait.withdraw();
     if (!target || !m_context || target->column < 0 || target->column >= row.refs().size()) return nullptr;
     const MonthDayRefs& day = row.refs()[target->column];
     GridMenuFactory factory{

@@ -19,6 +19,7 @@
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
 #include "orvu_Calendar/Grids/MonthTarget.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/Shared/SingleClickWait.h"
 #include "orvu_Calendar/ViewData/MonthDayRefs.h"
 
 class QMenu;
@@ -123,7 +124,7 @@ public:
     void handleClick(const MonthTarget& target, MonthWeekRowView& row, int clickCount,
                      std::optional<quint64> pressTimestamp = std::nullopt, quint64 heldMs = 0);
     // Whether a single click's card waits for the double-click decision.
-    bool isCardPending() const { return m_pendingCard.has_value(); }
+    bool isCardPending() const { return m_cardWait.isPending(); }
     // The target's context menu (owned by the row, deleted when closed); null for none.
     QMenu* menu(const std::optional<MonthTarget>& target, MonthWeekRowView& row);
     // The movable event `text` names: a stored event of a visible calendar
@@ -156,7 +157,6 @@ private:
     // decision (see handleClick).
     void showEventAfterDoubleClickWait(const MonthTarget& target, MonthWeekRowView& row,
                                        std::optional<quint64> pressTimestamp, quint64 heldMs);
-    void withdrawPendingCard();
     void showFocusTask(const FocusTaskMerge::Item& item, const CalendarRenderEvent& block,
                        MonthWeekRowView& row, QRectF rect);
     void showTaskChip(const TaskChip& chip, bool doubleClick, MonthWeekRowView& row, QRectF rect);
@@ -180,7 +180,7 @@ private:
     GridPopoverPresenter* m_presenter = nullptr;
     QList<QPointer<MonthWeekRowView>> m_rows;
     std::optional<QString> m_presentedEventID;
-    std::optional<quint64> m_pendingCard;  // the clock's timer of a card waiting for a double click
+    SingleClickWait m_cardWait;  // a single click's card, until no double click can follow
     struct CachedStyle {
         AppTheme theme;
         TimeDisplayMode timeMode;

@@ -1,8 +1,6 @@
 #include "orvu_Calendar/Grids/TaskChipOpening.h"
 
-#include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QStyleHints>
 #include <QtWidgets/QWidget>
 #include <chrono>
 
@@ -13,7 +11,11 @@
 namespace orvu {
 
 TaskChipOpening::TaskChipOpening(QWidget* view, TaskChip chip, Dependencies dependencies)
-    : QObject(view), m_view(view), m_chip(std::move(chip)), m_dependencies(std::move(dependencies)) {
+    : QObject(view),
+      m_view(view),
+      m_chip(std::move(chip)),
+      m_dependencies(std::move(dependencies)),
+      m_detailsWait(m_dependencies.clock) {
     if (view) view->installEventFilter(this);
     if (m_dependencies.notificationCenter) {
         m_editObserver = m_dependencies.notificationCenter->addObserver(
@@ -32,7 +34,7 @@ bool TaskChipOpening::showsDetails() const {
     return m_details && m_details->isOpen();
 }
 
-void TaskChipOpening::open(bool edit) {
+void TaskChipOpening::open(bool edit, bool select) {
     const bool inspects =
         m_dependencies.defaults &&
         m_dependencies.defaults->boolean(QString::fromLatin1(kInspectorEditorKey)).value_or(false);
@@ -42,17 +44,14 @@ void TaskChipOpening::open(bool edit) {
         if (!showsDetails() && m_dependencies.showDetails) {
             m_details = m_dependencies.showDetails(m_chip, m_view.data());
             if (m_details)
-                connect(
-                    m_details.data(), &PopoverHost::pressedOutside, this,
-                    [this](QPoint globalPosition, quint64 timestamp) {
-                        if (!m_view || !m_dependencies.opensEditorOnDoubleClick) return;
-                        const QRect chipRect(m_view->mapToGlobal(QPoint(0, 0)), m_view->size());
-                        const quint64 interval =
-                            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-                        if (chipRect.contains(globalPosition) && m_lastPressTimestamp &&
-                            timestamp >= m_lastPressTimestamp && timestamp - m_lastPressTimestamp <= interval)
-                            open(true);
-                    });
+                connect(m_details.data(), &PopoverHost::pressedOutside, this,
+                        [this](QPoint globalPosition, quint64 timestamp) {
+                            if (!m_view || !m_dependencies.opensEditorOnDoubleClick) return;
+                            const QRect chipRect(m_view->mapToGlobal(QPoint(0, 0)), m_view->size());
+                            if (chipRect.contains(globalPosition) && m_lastPressTimestamp &&
+                                SingleClickWait::isWithinInterval(m_lastPressTimestamp, timestamp))
+                                open(true);
+                        });
         }
     } else {
         const bool wasShowing = showsDetails();
@@ -74,7 +73,7 @@ void TaskChipOpening::open(bool edit) {
                 });
         }
     }
-    if (m_dependencies.onSelect) m_dependencies.onSelect();
+    if (select && m_dependencies.onSelect) m_dependencies.onSelect();
 }
 
 bool TaskChipOpening::eventFilter(QObject* watched, QEvent* event) {
@@ -84,8 +83,23 @@ bool TaskChipOpening::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() != Qt::LeftButton) return false;
         if (m_dependencies.handlesPressAt && m_dependencies.handlesPressAt(mouse->position())) return false;
         const bool twice = event->type() == QEvent::MouseButtonDblClick;
+        const bool second = m_detailsWait.isPending() &&
+                            SingleClickWait::isWithinInterval(m_lastPressTimestamp, mouse->timestamp());
         m_lastPressTimestamp = mouse->timestamp();
+        if (twice || second) m_detailsWait.withdraw();
         if (twice && !m_dependencies.opensEditorOnDoubleClick) return true;
+        if (second) return true;  // the double click follows and opens the editor
+        const bool inspects =
+            m_dependencies.defaults &&
+            m_dependencies.defaults->boolean(QString::fromLatin1(kInspectorEditorKey)).value_or(false);
+        if (!twice && m_dependencies.opensEditorOnDoubleClick && m_detailsWait.hasClock() && !inspects &&
+            !showsDetails()) {
+            // Selected at once; the details once no double click can follow,
+            // so a double click opens the editor with none drawn on the way.
+            if (m_dependencies.onSelect) m_dependencies.onSelect();
+            m_detailsWait.start(mouse->timestamp(), mouse->timestamp(), [this] { open(false, false); });
+            return true;
+        }
         open(twice);
         return true;
     }

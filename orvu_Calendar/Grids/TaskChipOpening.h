@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "orvu_Calendar/Shared/SingleClickWait.h"
 #include "orvu_Calendar/ViewData/TaskChip.h"
 
 class QWidget;
@@ -19,8 +20,11 @@ class UserDefaults;
 // Opens the task editor sheet for a task by its id (the inspectors fill it).
 using TaskEditorOpener = std::function<void(const QString& taskID)>;
 
-// Makes a view that shows a task chip open the task: a click shows its
-// details popover, a double click (or "orvu.editSelectedEvent" while this
+// Makes a view that shows a task chip open the task: a click selects it and
+// shows its details popover once no double click can follow (the desktop's
+// double-click interval from its press, on the clock; at once without a
+// clock or where the chip has no double click), a double click (or
+// "orvu.editSelectedEvent" while this
 // chip's popover shows) opens the editor, 0.3 s after closing the popover
 // when one was open, else at once; with "rightSidebar.inspectorEditor" on
 // (read at each click) both go to `inspectTask` instead. An event filter on
@@ -61,8 +65,9 @@ public:
     void setChip(TaskChip chip) { m_chip = std::move(chip); }
     const TaskChip& chip() const { return m_chip; }
 
-    // The one place a chip opens: the details (edit false) or the editor.
-    void open(bool edit);
+    // The one place a chip opens: the details (edit false) or the editor;
+    // `select` false where the press already selected the chip.
+    void open(bool edit, bool select = true);
     bool showsDetails() const;
 
 protected:
@@ -76,6 +81,8 @@ private:
     NotificationCenter::Token m_editObserver;
     quint64 m_pendingTimer = 0;
     quint64 m_lastPressTimestamp = 0;  // of the press that showed the details
+    // A press's details, until no double click can follow.
+    SingleClickWait m_detailsWait;
 };
 
 }  // namespace orvu

@@ -9,6 +9,7 @@
 
 #include "OrvuFoundation/Async/Clock.h"
 #include "orvu_Calendar/Grids/WeekSceneView.h"
+#include "orvu_Calendar/Shared/SingleClickWait.h"
 
 namespace orvu {
 
@@ -19,16 +20,10 @@ GridEventClickOpener::~GridEventClickOpener() {
     withdrawPending();
 }
 
-namespace {
-quint64 doubleClickInterval() {
-    return quint64(std::max(QGuiApplication::styleHints()->mouseDoubleClickInterval(), 0));
-}
-}  // namespace
-
 void GridEventClickOpener::setDoubleClickWait(std::shared_ptr<Clock> clock, std::function<bool()> applies,
                                               Handler onWaiting) {
     withdrawPending();
-    m_clock = std::move(clock);
+    m_wait.setClock(std::move(clock));
     m_waitApplies = std::move(applies);
     m_onWaiting = std::move(onWaiting);
 }
@@ -38,17 +33,14 @@ void GridEventClickOpener::report(const Hit& hit) {
 }
 
 void GridEventClickOpener::withdrawPending() {
-    if (!m_pending) return;
-    if (m_clock && m_pending->timer) m_clock->cancelTimer(m_pending->timer);
+    m_wait.withdraw();
     m_pending.reset();
 }
 
 bool GridEventClickOpener::isSecondPress(const WeekSceneView& view, const std::optional<Hit>& hit,
                                          quint64 timestamp) const {
-    if (!m_pending || !hit || m_pending->hit.view != &view || hit->eventID != m_pending->hit.eventID)
-        return false;
-    const quint64 first = m_pending->hit.pressTimestamp.value_or(0);
-    return timestamp >= first && timestamp - first <= doubleClickInterval();
+    if (!m_pending || !hit || m_pending->view != &view || hit->eventID != m_pending->eventID) return false;
+    return SingleClickWait::isWithinInterval(m_pending->pressTimestamp.value_or(0), timestamp);
 }
 
 void GridEventClickOpener::watch(WeekSceneView* view) {
@@ -109,23 +101,17 @@ bool GridEventClickOpener::eventFilter(QObject* watched, QEvent* event) {
             const bool still = (mouse->position() - press.position).manhattanLength() <=
                                QGuiApplication::styleHints()->startDragDistance();
             if (press.view != view || !still) break;
-            if (!m_clock || !m_waitApplies || !m_waitApplies()) {
+            if (!m_wait.hasClock() || !m_waitApplies || !m_waitApplies()) {
                 report(press.hit);
                 break;
             }
             // The decision falls when the interval from the press runs out.
-            const quint64 pressed = press.hit.pressTimestamp.value_or(mouse->timestamp());
-            const quint64 held = mouse->timestamp() >= pressed ? mouse->timestamp() - pressed : 0;
-            const quint64 interval = doubleClickInterval();
-            const auto left = std::chrono::milliseconds(interval - std::min(held, interval));
-            m_pending = Pending{press.hit, 0};
-            m_pending->timer =
-                m_clock->startTimer(left, false, [self = QPointer<GridEventClickOpener>(this)] {
-                    if (!self || !self->m_pending) return;
-                    const Hit hit = std::move(self->m_pending->hit);
-                    self->m_pending.reset();
-                    self->report(hit);
-                });
+            m_pending = press.hit;
+            m_wait.start(press.hit.pressTimestamp.value_or(mouse->timestamp()), mouse->timestamp(), [this] {
+                const std::optional<Hit> hit = std::move(m_pending);
+                m_pending.reset();
+                if (hit) report(*hit);
+            });
             if (m_onWaiting) m_onWaiting(press.hit);
             break;
         }

@@ -11,6 +11,7 @@
 
 #include "OrvuUI/Grid/GridElementKind.h"
 #include "orvu_Calendar/Grids/WeekSceneView.h"
+#include "orvu_Calendar/Shared/SingleClickWait.h"
 
 namespace orvu {
 
@@ -64,7 +65,7 @@ public:
     void setDoubleClickWait(std::shared_ptr<Clock> clock, std::function<bool()> applies,
                             Handler onWaiting = {});
     // Whether a released click waits for its double-click decision.
-    bool isClickPending() const { return m_pending.has_value(); }
+    bool isClickPending() const { return m_wait.isPending(); }
 
     static bool isEventTile(GridElementKind kind);
     // The event tile under `position` of `view` (where the view shows it), if any.
@@ -80,12 +81,6 @@ private:
         Hit hit;
     };
 
-    // A released click waiting for its double-click decision.
-    struct Pending {
-        Hit hit;
-        quint64 timer = 0;
-    };
-
     void report(const Hit& hit);
     void withdrawPending();
     // Whether a press on `view` at `timestamp` over `hit` is the second press
@@ -95,10 +90,10 @@ private:
     Handler m_onClick;
     Handler m_onContextMenu;
     std::optional<Press> m_press;
-    std::shared_ptr<Clock> m_clock;
+    SingleClickWait m_wait;
     std::function<bool()> m_waitApplies;
     Handler m_onWaiting;
-    std::optional<Pending> m_pending;
+    std::optional<Hit> m_pending;  // the released click waiting for its double-click decision
 };
 
 }  // namespace orvu

@@ -1,7 +1,6 @@
 #include "orvu_Calendar/Popovers/EventPopoverController.h"
 
 #include <QtGui/QMouseEvent>
-#include <QtGui/QStyleHints>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QWidget>
@@ -30,7 +29,8 @@ EventPopoverController::EventPopoverController(QWidget* row, CalendarEventSource
       m_row(row),
       m_source(std::move(source)),
       m_env(std::move(environment)),
-      m_options(std::move(options)) {
+      m_options(std::move(options)),
+      m_cardWait(m_env.clock) {
     if (!m_options.enabled || !row) return;
     row->installEventFilter(this);
     if (!row->graphicsEffect()) {
@@ -68,16 +68,29 @@ bool EventPopoverController::eventFilter(QObject* watched, QEvent* event) {
             if (mouse->button() != Qt::LeftButton) break;
             // The second press of a double click: the double-click event follows.
             const bool second =
-                m_havePress && mouse->timestamp() - m_lastPressTimestamp <=
-                                   quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+                m_havePress && SingleClickWait::isWithinInterval(m_lastPressTimestamp, mouse->timestamp());
             m_havePress = true;
             m_lastPressTimestamp = mouse->timestamp();
-            if (!second) handleClick();
+            if (second) {
+                m_cardWait.withdraw();  // a double click: the editor, and no card on the way
+                break;
+            }
+            if (!m_cardWait.hasClock() ||
+                (m_env.defaults && m_env.defaults->boolValue(kInspectorEditorKey))) {
+                handleClick();
+                break;
+            }
+            // Selected at once; the card once no double click can follow.
+            if (m_env.context && m_options.onSelect)
+                if (const std::shared_ptr<Event> pressed = m_source.resolve(*m_env.context))
+                    m_options.onSelect(*pressed);
+            m_cardWait.start(mouse->timestamp(), mouse->timestamp(), [this] { handleClick(false); });
             break;
         }
         case QEvent::MouseButtonDblClick:
             if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
             m_havePress = false;
+            m_cardWait.withdraw();
             handleDoubleClick();
             break;
         case QEvent::Show:
@@ -89,9 +102,9 @@ bool EventPopoverController::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void EventPopoverController::handleClick() {
+void EventPopoverController::handleClick(bool select) {
     if (m_env.recordAction) m_env.recordAction(QStringLiteral("Event popover"));
-    activate();
+    activate(select);
 }
 
 void EventPopoverController::notePress(quint64 timestamp) {
@@ -101,15 +114,14 @@ void EventPopoverController::notePress(quint64 timestamp) {
 
 bool EventPopoverController::isSecondPress(const QRect& row, quint64 firstPress, QPoint global,
                                            quint64 timestamp) {
-    const auto interval = quint64(std::max(QGuiApplication::styleHints()->mouseDoubleClickInterval(), 0));
-    return row.contains(global) && timestamp >= firstPress && timestamp - firstPress <= interval;
+    return row.contains(global) && SingleClickWait::isWithinInterval(firstPress, timestamp);
 }
 
-void EventPopoverController::activate() {
+void EventPopoverController::activate(bool select) {
     if (!m_env.context) return;
     const std::shared_ptr<Event> event = m_source.resolve(*m_env.context);
     if (!event) return;
-    if (m_options.onSelect) m_options.onSelect(*event);
+    if (select && m_options.onSelect) m_options.onSelect(*event);
     if (m_env.defaults && m_env.defaults->boolValue(kInspectorEditorKey)) {
         if (m_env.actions && m_env.actions->inspectEvent()) m_env.actions->inspectEvent()(*event);
         return;

@@ -16,6 +16,7 @@
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Popovers/PopoverPlacement.h"
 #include "orvu_Calendar/Popovers/PresentationCloser.h"
+#include "orvu_Calendar/Shared/SingleClickWait.h"
 
 class QWidget;
 
@@ -109,7 +110,8 @@ public:
     void setTheme(const AppTheme& theme) { m_env.theme = theme; }
 
     // The gestures, also for callers that take clicks in their own way.
-    void handleClick();
+    // `select`: the event is selected first (false: the press selected it).
+    void handleClick(bool select = true);
     void handleDoubleClick();
     // The press (its input timestamp) of a click such a caller took on the
     // row: a press outside the popover it opens, on the row and within the
@@ -129,7 +131,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void activate();
+    void activate(bool select = true);
     void openEditor(const QString& eventID);
     void showPopover(const std::shared_ptr<Event>& event);
     void closePopover();
@@ -154,6 +156,8 @@ private:
     quint64 m_editTimer = 0;
     NotificationCenter::Token m_editToken;
     NotificationCenter::Token m_focusTokenObserver;
+    // A press's card on the watched row, until no double click can follow.
+    SingleClickWait m_cardWait;
 };
 
 }  // namespace orvu

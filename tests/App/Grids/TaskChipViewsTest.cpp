@@ -26,9 +26,9 @@
 #include "orvu_Calendar/Grids/TaskChipMenu.h"
 #include "orvu_Calendar/Grids/TaskChipOpening.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
-#include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/ViewData/TaskListTint.h"
 
 namespace orvu {
 namespace {
@@ -321,6 +321,12 @@ protected:
                                         std::move(dependencies));
     }
 
+    // A click's details show once no double click can follow.
+    void waitOutDoubleClick() {
+        m_clock->advance(
+            std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
+    }
+
     std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>();
     std::shared_ptr<UserDefaults> m_defaults = UserDefaults::inMemory();
     NotificationCenter m_center;
@@ -332,6 +338,9 @@ protected:
 
 TEST_F(TaskChipOpeningTest, DoubleClickWithThePopoverOpenEditsAfterItCloses) {
     QTest::mouseClick(m_view.get(), Qt::LeftButton);
+    EXPECT_FALSE(m_opening->showsDetails()) << "a double click may still follow";
+    EXPECT_EQ(m_selected, 1) << "the press selects the chip at once";
+    waitOutDoubleClick();
     ASSERT_TRUE(m_opening->showsDetails());
     QTest::mouseDClick(m_view.get(), Qt::LeftButton);
     EXPECT_FALSE(m_opening->showsDetails());
@@ -345,6 +354,15 @@ TEST_F(TaskChipOpeningTest, DoubleClickWithThePopoverOpenEditsAfterItCloses) {
     EXPECT_EQ(m_log.last(), "editor task-1") << "without a popover the editor opens at once";
     EXPECT_EQ(m_log.size(), 3);
     EXPECT_EQ(m_selected, 3);
+}
+
+TEST_F(TaskChipOpeningTest, ADoubleClickOpensTheEditorAtOnceWithNoDetailsOnTheWay) {
+    m_view->show();
+    QTest::mouseDClick(m_view.get(), Qt::LeftButton);
+    EXPECT_EQ(m_log, QStringList{"editor task-1"});
+    waitOutDoubleClick();
+    EXPECT_EQ(m_log, QStringList{"editor task-1"}) << "the first press's details came after all";
+    EXPECT_FALSE(m_opening->showsDetails());
 }
 
 TEST_F(TaskChipOpeningTest, SecondPressThatThePopoverTakesStillCountsAsADoubleClick) {
@@ -367,6 +385,7 @@ TEST_F(TaskChipOpeningTest, SecondPressThatThePopoverTakesStillCountsAsADoubleCl
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         press.setTimestamp(5000);
         QApplication::sendEvent(m_view.get(), &press);
+        waitOutDoubleClick();
         auto* host = qobject_cast<PopoverHost*>(QApplication::activePopupWidget());
         ASSERT_TRUE(host) << c.name;
         // The open popover takes the second press: it arrives as a press outside it.
@@ -395,6 +414,7 @@ TEST_F(TaskChipOpeningTest, InspectorPreferenceIsReadAtEachClickAndTheEditComman
     EXPECT_EQ(m_log, (QStringList{"inspect task-1 show", "inspect task-1 edit"}));
     m_defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), false);
     QTest::mouseClick(m_view.get(), Qt::LeftButton);
+    waitOutDoubleClick();
     m_center.post(QStringLiteral("orvu.editSelectedEvent"));
     m_clock->advance(std::chrono::milliseconds(300));
     EXPECT_EQ(m_log.mid(2), (QStringList{"details", "editor task-1"}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QStyleHints>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -7,11 +9,11 @@
 #include "App/MainWindow/MainWindowStoreTest.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Popovers/EventPopoverController.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
 namespace {
@@ -81,9 +83,16 @@ protected:
         e.setTimestamp(timestamp);
         QApplication::sendEvent(widget, &e);
     }
-    void click(quint64 at) {
+    // A press and its release, without waiting.
+    void pressAndRelease(quint64 at) {
         mouse(row, QEvent::MouseButtonPress, QPoint(10, 10), at);
         mouse(row, QEvent::MouseButtonRelease, QPoint(10, 10), at + 40);
+    }
+    // A single click: the press, its release, and the double-click interval
+    // after which its card shows.
+    void click(quint64 at) {
+        pressAndRelease(at);
+        clock->advance(std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
     }
     void deleteEvent() {
         mainContext->remove(event);
@@ -137,45 +146,41 @@ TEST_F(EventPopoverControllerTest, ADisabledControllerLeavesTheRowAlone) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(EventPopoverControllerTest, ADoubleClickEditsAfterTheDelayOnlyWhenItsFirstClickOpenedThePopover) {
+TEST_F(EventPopoverControllerTest,
+       ADoubleClickEditsAtOnceWithNoPopoverOnTheWayAndAfterTheDelayFromAnOpenOne) {
     makeController();
-    struct Way {
-        const char* name;
-        std::function<void()> secondClick;
-    };
-    const Way ways[] = {
-        // Where the popover takes the mouse, the second press lands outside it.
-        {"second press outside the popover",
-         [this] {
-             PopoverHost* host = controller->popover();
-             mouse(host, QEvent::MouseButtonPress, host->mapFromGlobal(row->mapToGlobal(QPoint(10, 10))),
-                   1150);
-         }},
-        // Elsewhere the row gets the press and the double click.
-        {"double click on the row",
-         [this] {
-             mouse(row, QEvent::MouseButtonPress, QPoint(10, 10), 1150);
-             mouse(row, QEvent::MouseButtonDblClick, QPoint(10, 10), 1150);
-         }},
-    };
-    for (const Way& way : ways) {
-        calls.clear();
-        click(1000);
-        ASSERT_TRUE(controller->isPopoverShown()) << way.name;
-        way.secondClick();
-        EXPECT_FALSE(controller->isPopoverShown()) << way.name;
-        EXPECT_EQ(calls, (std::vector<std::string>{"select", "select", "dismiss"})) << way.name;
-        clock->advance(299ms);
-        EXPECT_EQ(calls.size(), 3u) << way.name;
-        clock->advance(1ms);
-        EXPECT_EQ(calls.back(), "edit Standup") << way.name;
-        EXPECT_FALSE(controller->isEditPending()) << way.name;
-    }
+    const std::chrono::milliseconds interval(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    // A press selects at once; its popover waits until no double click can
+    // follow, and a double click on the row edits with none drawn.
+    pressAndRelease(1000);
+    EXPECT_FALSE(controller->isPopoverShown());
+    EXPECT_EQ(calls, (std::vector<std::string>{"select"}));
+    mouse(row, QEvent::MouseButtonPress, QPoint(10, 10), 1150);
+    mouse(row, QEvent::MouseButtonDblClick, QPoint(10, 10), 1150);
+    EXPECT_EQ(calls, (std::vector<std::string>{"select", "select", "edit Standup"}));
+    clock->advance(interval);
+    EXPECT_FALSE(controller->isPopoverShown()) << "the first press's popover came after all";
+    EXPECT_EQ(contentBuilt, 0);
 
-    // No popover shown (the inspector took the first click): the editor at once.
+    // A popover already open takes the mouse: a second press on the row's
+    // place within the interval closes it and edits after the delay.
+    calls.clear();
+    click(3000);
+    ASSERT_TRUE(controller->isPopoverShown());
+    PopoverHost* host = controller->popover();
+    mouse(host, QEvent::MouseButtonPress, host->mapFromGlobal(row->mapToGlobal(QPoint(10, 10))), 3150);
+    EXPECT_FALSE(controller->isPopoverShown());
+    EXPECT_EQ(calls, (std::vector<std::string>{"select", "select", "dismiss"}));
+    clock->advance(299ms);
+    EXPECT_EQ(calls.size(), 3u);
+    clock->advance(1ms);
+    EXPECT_EQ(calls.back(), "edit Standup");
+    EXPECT_FALSE(controller->isEditPending());
+
+    // With the inspector editor the first click inspects at once, and the editor follows at once.
     m_defaults->set(EventPopoverController::kInspectorEditorKey, true);
     calls.clear();
-    click(9000);
+    pressAndRelease(9000);
     mouse(row, QEvent::MouseButtonPress, QPoint(10, 10), 9150);
     mouse(row, QEvent::MouseButtonDblClick, QPoint(10, 10), 9150);
     EXPECT_EQ(calls, (std::vector<std::string>{"select", "inspect Standup", "select", "edit Standup"}));

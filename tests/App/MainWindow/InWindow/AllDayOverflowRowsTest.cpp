@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QStyleHints>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
 
-#include "App/MainWindow/MainWindowStoreTest.h"
-#include "OrvuCore/Store/TaskItem.h"
 #include "App/Grids/StripFixtures.h"
+#include "App/MainWindow/MainWindowStoreTest.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
+#include "OrvuCore/Store/TaskItem.h"
 #include "orvu_Calendar/Grids/AllDayOverflowList.h"
 #include "orvu_Calendar/Grids/AllDayTaskPill.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
@@ -22,9 +25,8 @@
 #include "orvu_Calendar/Grids/WeekAllDayView.h"
 #include "orvu_Calendar/Grids/WeekLocationView.h"
 #include "orvu_Calendar/MainWindow/AllDayBandRoutes.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
-#include "App/ViewData/CalendarRenderTestSupport.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu {
 namespace {
@@ -45,6 +47,11 @@ QStringList entryTitles(const QMenu& menu) {
 // event and the task.
 class AllDayOverflowRows : public test::MainWindowStoreTest {
 protected:
+    // A click's card shows once no double click can follow.
+    void waitOutDoubleClick() {
+        clock->advance(std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
+    }
+
     void SetUp() override {
         MainWindowStoreTest::SetUp();
         monday = calendar.startOfDay(at("2027-03-29T12:00:00+02:00"));
@@ -52,16 +59,16 @@ protected:
         for (int i = 0; i < 4; ++i)
             shown.push_back(storeEvent(QStringLiteral("a%1").arg(i), QStringLiteral("work"),
                                        QStringLiteral("Day %1").arg(i), monday, tuesday, true));
-        block = storeEvent(QStringLiteral("f1"), QStringLiteral("work"), QStringLiteral("Focus"), monday, tuesday,
-                           true);
-        last = storeEvent(QStringLiteral("a9"), QStringLiteral("work"), QStringLiteral("Late"), monday, tuesday,
-                          true);
+        block = storeEvent(QStringLiteral("f1"), QStringLiteral("work"), QStringLiteral("Focus"), monday,
+                           tuesday, true);
+        last = storeEvent(QStringLiteral("a9"), QStringLiteral("work"), QStringLiteral("Late"), monday,
+                          tuesday, true);
         focusTask = storeTask(QStringLiteral("t1"), QStringLiteral("Write report"));
         plainTask = storeTask(QStringLiteral("t2"), QStringLiteral("Call the printer"));
-        item = FocusTaskMerge::Item{block->id(), focusTask->id(), focusTask->googleID(), kList, kAccount,
-                                    focusTask->title(), false};
-        chip = TaskChip{plainTask->id(), plainTask->googleID(), kList, kAccount, plainTask->title(), false,
-                        std::nullopt};
+        item = FocusTaskMerge::Item{
+            block->id(), focusTask->id(), focusTask->googleID(), kList, kAccount, focusTask->title(), false};
+        chip = TaskChip{plainTask->id(), plainTask->googleID(), kList, kAccount, plainTask->title(),
+                        false,           std::nullopt};
 
         taskActions = std::make_unique<TaskChipActions>(TaskChipActions::Dependencies{
             .clock = clock, .notificationCenter = &notes, .defaults = defaults, .postBlockPrompt = {}});
@@ -107,9 +114,9 @@ protected:
     }
 
     std::shared_ptr<TaskItem> storeTask(const QString& googleID, const QString& title) {
-        auto stored = std::make_shared<TaskItem>(googleID, kList, kAccount, title, std::nullopt,
-                                                 QStringLiteral("needsAction"), monday, std::nullopt, false, false,
-                                                 std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+        auto stored = std::make_shared<TaskItem>(
+            googleID, kList, kAccount, title, std::nullopt, QStringLiteral("needsAction"), monday,
+            std::nullopt, false, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
         mainContext->insert(stored);
         mainContext->save();
         return stored;
@@ -175,7 +182,8 @@ TEST_F(AllDayOverflowRows, AFocusBlocksRowActsAsItsTask) {
     QWidget* row = openList().row(0);
     ASSERT_NE(row, nullptr);
     const GridElement pill = *routes->overflowList()->pill(0);
-    QTest::mouseClick(row, Qt::LeftButton, {}, QPointF(pill.frame.right() - 10, pill.frame.center().y()).toPoint());
+    QTest::mouseClick(row, Qt::LeftButton, {},
+                      QPointF(pill.frame.right() - 10, pill.frame.center().y()).toPoint());
     TaskChipPopover* card = shownCard();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(routes->presenter().presented(), GridPopoverPresenter::Presented::focusTask(block->id()));
@@ -199,7 +207,8 @@ TEST_F(AllDayOverflowRows, AFocusBlocksRowActsAsItsTask) {
 
     // With the inspector setting on, a click hands the task over.
     defaults->set(QString::fromLatin1(AllDayBandRoutes::kInspectorEditorKey), true);
-    QTest::mouseClick(row, Qt::LeftButton, {}, QPointF(pill.frame.right() - 10, pill.frame.center().y()).toPoint());
+    QTest::mouseClick(row, Qt::LeftButton, {},
+                      QPointF(pill.frame.right() - 10, pill.frame.center().y()).toPoint());
     EXPECT_EQ(shownCard(), nullptr);
     ASSERT_EQ(inspected.size(), 1u);
     EXPECT_EQ(inspected[0], std::pair(focusTask->id(), false));
@@ -218,6 +227,7 @@ TEST_F(AllDayOverflowRows, ATaskRowTicksOpensItsCardAndOffersItsMenu) {
     EXPECT_EQ(shownCard(), nullptr) << "the tick opens nothing";
 
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 10, row->height() / 2));
+    waitOutDoubleClick();
     ASSERT_NE(shownCard(), nullptr);
     EXPECT_EQ(routes->presenter().presented(), GridPopoverPresenter::Presented::task(plainTask->id()));
 }
@@ -231,6 +241,8 @@ TEST_F(AllDayOverflowRows, AnEventRowsCardIsTheGivenCardFactorys) {
     QWidget* row = openList().row(1);
     ASSERT_NE(row, nullptr);
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(40, row->height() / 2));
+    EXPECT_TRUE(shownIDs.isEmpty()) << "a double click may still follow";
+    waitOutDoubleClick();
     EXPECT_EQ(shownIDs, QStringList{last->id()});
 }
 

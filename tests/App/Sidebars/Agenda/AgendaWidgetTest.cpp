@@ -11,6 +11,7 @@
 #include <QtDBus/QDBusObjectPath>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QStyleHints>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -290,6 +291,8 @@ TEST_F(AgendaWidgetTest, ClickInspectsWithTheInspectorPreferenceElseShowsTheCard
     defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), false);
     const qsizetype inspections = inspected.size();
     QTest::mouseClick(lunch, Qt::LeftButton, {}, QPoint(40, 8));
+    EXPECT_FALSE(lunch->interaction()->controller()->isPopoverShown()) << "a double click may still follow";
+    clock->advance(std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
     EXPECT_TRUE(lunch->interaction()->controller()->isPopoverShown());
     EXPECT_EQ(inspected.size(), inspections);
     lunch->interaction()->controller()->popover()->closeAs(PopoverCloseReason::program);
