@@ -23,12 +23,15 @@ class ModelContext;
 class NotificationCenter;
 class TaskItem;
 
-// What a write does in this run, decided here for every write path: signed
-// in, a change reaches Google (the caller records it in the queue of pending
-// changes, or sends it through the repository); in demo mode nothing reaches
-// Google and the store alone is written. Callers do not branch on the mode:
-// a queued change goes through `WriteRoute::queue`, which records nothing in
-// demo mode, and the demo's own records are made by `DemoLocalWrites`.
+// What a write does in this run: signed in, a change reaches Google (the
+// caller records it in the queue of pending changes, or sends it through the
+// repository); in demo mode (the process's `DemoMode::isEnabled`, as the
+// launch hands it down) nothing reaches Google and the store alone is
+// written. This header is where that is decided for the task changes of the
+// chips, the task editor and the inspector (`WriteRoute::queue`, which records
+// nothing in demo mode), for the calendar list's and the new-calendar sheet's
+// calendar writes and the focus schedule's block moves (`CalendarWrites`), and
+// for every record the demo makes itself (`DemoLocalWrites`).
 class WriteRoute {
 public:
     explicit WriteRoute(bool demo) : m_demo(demo) {}
