@@ -16,6 +16,7 @@
 #include "OrvuSync/PendingTaskChanges.h"
 #include "OrvuSync/TaskChipCompletion.h"
 #include "OrvuSync/TaskScheduleStore.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 
 namespace orvu {
 
@@ -86,6 +87,9 @@ struct TaskChipActions::State {
             return false;
         }
     }
+    // Where this run's task writes go: queued for Google, or in demo mode
+    // kept in the store alone.
+    WriteRoute route() const { return WriteRoute(dependencies.demoMode); }
     static PendingTaskChanges::Key keyOf(const TaskChip& chip) {
         return {chip.accountEmail, chip.listGoogleID, chip.googleID};
     }
@@ -137,13 +141,13 @@ void TaskChipActions::toggleTaskChipCompletion(const TaskChip& chip, ModelContex
                         state->dependencies.postBlockPrompt(BlockPromptKind::completed, TaskChip::from(shown),
                                                             excluded, context, now);
                 },
-            // A demo task is made up: its new status stays in the store.
             .recordStatus =
                 [state, &recorded](const TaskCalendarChip& shown, const QString& status, ModelContext& into) {
-                    if (state->dependencies.demoMode) return;
-                    recorded = PendingTaskChanges::recordPatch(into, State::keyOf(TaskChip::from(shown)),
+                    recorded = state->route().queue([&] {
+                        return PendingTaskChanges::recordPatch(into, State::keyOf(TaskChip::from(shown)),
                                                                shown.title, status, std::nullopt,
                                                                *state->dependencies.clock);
+                    });
                 },
             .sendStatus = [state, &recorded](const TaskCalendarChip&,
                                              const QString&) { state->send(recorded); },
@@ -190,9 +194,11 @@ void TaskChipActions::perform(std::weak_ptr<State> weakState, TaskChip chip, Gri
                 // A move whose new day the store refused changes nothing at all.
                 if (!state->save(*context, chip, "due date", [&] {
                         task->setDue(*forwardDue);
-                        recorded = PendingTaskChanges::recordPatch(*context, State::keyOf(chip), chip.title,
+                        recorded = state->route().queue([&] {
+                            return PendingTaskChanges::recordPatch(*context, State::keyOf(chip), chip.title,
                                                                    std::nullopt, *forwardDue,
                                                                    *state->dependencies.clock);
+                        });
                     }))
                     return;
                 backDue = previousDue;
@@ -242,8 +248,10 @@ void TaskChipActions::deleteTaskChip(const TaskChip& chip, ModelContext& context
             removeSchedule(*task, context);
             context.remove(task);
         }
-        recorded = PendingTaskChanges::recordDelete(context, State::keyOf(chip), chip.title,
+        recorded = m_state->route().queue([&] {
+            return PendingTaskChanges::recordDelete(context, State::keyOf(chip), chip.title,
                                                     *m_state->dependencies.clock);
+        });
     });
     if (!saved) return;
     m_state->announceChange();

@@ -74,8 +74,9 @@ public:
             postBlockPrompt;
         // Hands a web page to the user's browser.
         std::function<bool(const QUrl& url)> openUrl;
-        // Demo mode: the tasks are made up, and none is in Google Tasks: a
-        // completion or reopening is saved and announced, never recorded or sent.
+        // Demo mode: the tasks are made up, and none is in Google Tasks: every
+        // change (completion, reopening, a new due day, deletion) is saved and
+        // announced, never queued or sent (`WriteRoute` decides).
         bool demoMode = false;
     };
 

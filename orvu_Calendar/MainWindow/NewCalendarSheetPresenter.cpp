@@ -16,13 +16,13 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcNewCalendar, "app.quillet.orvu.MainWindow")
 
-QCoro::Task<void> createThrough(std::shared_ptr<CalendarRepository> repository, NewCalendarRequest request,
+// `writes` lives in this frame for as long as the creation runs.
+QCoro::Task<void> createThrough(CalendarWrites writes, NewCalendarRequest request, QString colorHex,
                                 std::function<void(bool)> done) {
     bool created = false;
     try {
-        QCoro::Task<bool> creating = repository->createCalendar(request.name, request.colorID,
-                                                                request.accountEmail, request.requestID);
-        created = co_await std::move(creating);
+        created = co_await writes.createCalendar(request.name, request.colorID, colorHex,
+                                                 request.accountEmail, request.requestID);
     } catch (const std::exception& error) {
         qCWarning(lcNewCalendar) << "A calendar could not be created:" << error.what();
     }
@@ -97,15 +97,15 @@ void NewCalendarSheetPresenter::create(const NewCalendarRequest& request, std::f
         done(false);
         return;
     }
-    if (m_deps.demoMode) {
-        QString colorHex = GoogleCalendarPaletteColor::peacock().hex;
-        for (const GoogleCalendarPaletteColor& color : GoogleCalendarPaletteColor::allCases())
-            if (color.calendarColorID == request.colorID) colorHex = color.hex;
-        DemoLocalWrites writes(repository->modelContext(), {m_deps.clock, m_deps.center, {}, {}});
-        done(writes.createCalendar(request.name, colorHex, request.accountEmail) != nullptr);
-        return;
-    }
-    createThrough(std::move(repository), request, std::move(done));
+    QString colorHex = GoogleCalendarPaletteColor::peacock().hex;
+    for (const GoogleCalendarPaletteColor& color : GoogleCalendarPaletteColor::allCases())
+        if (color.calendarColorID == request.colorID) colorHex = color.hex;
+    ModelContext& context = repository->modelContext();
+    createThrough(CalendarWrites({WriteRoute(m_deps.demoMode),
+                                  std::move(repository),
+                                  &context,
+                                  {m_deps.clock, m_deps.center, {}, {}}}),
+                  request, colorHex, std::move(done));
 }
 
 }  // namespace orvu

@@ -9,6 +9,7 @@
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuPersistence/ModelContext.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 
 namespace orvu {
 
@@ -64,7 +65,7 @@ TaskEditCommit::TaskState TaskEditCommit::confirmedState(ModelContext& context, 
 
 QString TaskEditCommit::write(ModelContext& context, TaskItem& item, const TaskState& from,
                               const TaskState& wanted, const TaskState& confirmed, const Clock& clock,
-                              bool demoTask) {
+                              const WriteRoute& route) {
     try {
         if (wanted.title != from.title) item.setTitle(wanted.title);
         if (wanted.notes != from.notes)
@@ -80,15 +81,13 @@ QString TaskEditCommit::write(ModelContext& context, TaskItem& item, const TaskS
                 item.setCompletedAt(std::nullopt);
             }
         }
-        if (demoTask) {
-            context.save();
-            return {};
-        }
-        const auto row = PendingTaskChanges::recordEdit(
-            context, {item.accountEmail(), item.taskListGoogleID(), item.googleID()}, from, wanted, confirmed,
-            clock);
+        const auto row = route.queue([&] {
+            return PendingTaskChanges::recordEdit(
+                context, {item.accountEmail(), item.taskListGoogleID(), item.googleID()}, from, wanted,
+                confirmed, clock);
+        });
         context.save();
-        return row->id();
+        return row ? row->id() : QString();
     } catch (...) {
         context.rollback();
         throw;

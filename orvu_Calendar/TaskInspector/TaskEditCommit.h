@@ -11,6 +11,7 @@ class Clock;
 class ModelContext;
 class NotificationCenter;
 class TaskItem;
+class WriteRoute;
 
 // The one way the task inspector and the task editor sheet commit an edit:
 // the stored task takes the fields the edit changed (all but the list, which
@@ -40,11 +41,11 @@ public:
     // change's row id. An edit that changes nothing sends the pending change
     // again. A completion stamps `completedAt` with the clock's time. On
     // failure the context is rolled back (nothing of the edit stays) and the
-    // error is thrown. A demo task (`demoTask`) is made up: its fields are
-    // saved with no pending change, the list stays, and the row id is empty.
+    // error is thrown. In demo mode (`route`) the task is made up: its fields
+    // are saved with no pending change, the list stays, and the row id is empty.
     static QString write(ModelContext& context, TaskItem& item, const TaskState& from,
                          const TaskState& wanted, const TaskState& confirmed, const Clock& clock,
-                         bool demoTask = false);
+                         const WriteRoute& route);
 
     // Hands the row to the sender, which nobody awaits. When the send leaves
     // the row waiting for a replay, posts "app.quillet.orvu.eventActionFailed"

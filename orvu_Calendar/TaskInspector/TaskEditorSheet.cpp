@@ -23,6 +23,7 @@
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuUI/Theme/AccentButtonStyle.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Shared/SymbolIcon.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
@@ -303,7 +304,7 @@ void TaskEditorSheet::save() {
     try {
         rowID = TaskEditCommit::write(*m_deps.context, *task, from, wanted,
                                       TaskEditCommit::confirmedState(*m_deps.context, *task), *m_deps.clock,
-                                      m_deps.demoMode);
+                                      WriteRoute(m_deps.demoMode));
     } catch (const std::exception& error) {
         // Nothing was written: the sheet stays open with the edit.
         qCWarning(lcTaskEditor()) << "A task edit could not be saved:" << error.what();

@@ -20,6 +20,7 @@
 #include "OrvuSync/FocusLinkStore.h"
 #include "OrvuSync/PendingChangeQueue.h"
 #include "OrvuSync/PendingTaskChanges.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/TaskInspector/TaskEditCommit.h"
 #include "orvu_Calendar/ViewData/TaskChip.h"
@@ -238,7 +239,7 @@ bool TaskInspectorController::write(const Fields& from, const Fields& state) {
     QString rowID;
     try {
         rowID = TaskEditCommit::write(*m_deps.context, *m_item, stateOf(from), stateOf(state),
-                                      stateOf(m_synced), *m_deps.clock, m_deps.demoMode);
+                                      stateOf(m_synced), *m_deps.clock, WriteRoute(m_deps.demoMode));
     } catch (const std::exception& error) {
         qCWarning(lcTaskInspector()) << "A task edit could not be saved:" << error.what();
         if (m_deps.notificationCenter) {

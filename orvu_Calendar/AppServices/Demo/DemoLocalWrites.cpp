@@ -43,11 +43,11 @@ Date DemoLocalWrites::now() const {
     return m_environment.clock->now();
 }
 
-void DemoLocalWrites::markEventsModified(const QList<std::shared_ptr<Event>>& events,
+bool DemoLocalWrites::markEventsModified(const QList<std::shared_ptr<Event>>& events,
                                          ChangeAnnouncement announcement) {
     CalendarRepository::markSynced(events, now());
-    saveAndPost("change",
-                announcement == ChangeAnnouncement::now ? CalendarRepository::kCalendarDidMutate : nullptr);
+    return saveAndPost(
+        "change", announcement == ChangeAnnouncement::now ? CalendarRepository::kCalendarDidMutate : nullptr);
 }
 
 bool DemoLocalWrites::saveAndPost(const char* what, const char* notification) {
@@ -143,6 +143,57 @@ std::vector<std::shared_ptr<Event>> DemoLocalWrites::createFocusBlocks(
     for (const auto& event : created) m_context.insert(event);
     markEventsModified(QList<std::shared_ptr<Event>>(created.begin(), created.end()));
     return created;
+}
+
+CalendarWrites::CalendarWrites(Sources sources) : m_sources(std::move(sources)) {}
+
+std::optional<DemoLocalWrites> CalendarWrites::demo() const {
+    if (!m_sources.context) return std::nullopt;
+    return DemoLocalWrites(*m_sources.context, m_sources.demo);
+}
+
+QCoro::Task<bool> CalendarWrites::createCalendar(QString name, QString colorID, QString hex, QString account,
+                                                 QString requestID) {
+    if (m_sources.route.isDemo()) {
+        auto writes = demo();
+        co_return writes && writes->createCalendar(name, hex, account) != nullptr;
+    }
+    if (!m_sources.repository) co_return false;
+    co_return co_await m_sources.repository->createCalendar(name, colorID, account, requestID);
+}
+
+void CalendarWrites::renameCalendar(const std::shared_ptr<Calendar>& calendar, const QString& name) {
+    if (m_sources.route.isDemo()) {
+        if (auto writes = demo()) writes->renameCalendar(calendar, name);
+    } else if (m_sources.repository) {
+        m_sources.repository->renameCalendar(calendar, name);
+    }
+}
+
+void CalendarWrites::setCalendarColor(const std::shared_ptr<Calendar>& calendar, const QString& colorID,
+                                      const QString& hex) {
+    if (m_sources.route.isDemo()) {
+        if (auto writes = demo()) writes->setCalendarColor(calendar, hex);
+    } else if (m_sources.repository) {
+        m_sources.repository->setCalendarColor(calendar, colorID);
+    }
+}
+
+void CalendarWrites::deleteCalendar(const std::shared_ptr<Calendar>& calendar) {
+    if (m_sources.route.isDemo()) {
+        if (auto writes = demo()) writes->deleteCalendar(calendar);
+    } else if (m_sources.repository) {
+        auto deletion = m_sources.repository->deleteCalendar(calendar);  // reports its own failure
+    }
+}
+
+void CalendarWrites::moveEvent(const std::shared_ptr<Event>& event, Date oldStart, Date oldEnd,
+                               const QString& sendUpdates) {
+    if (m_sources.route.isDemo()) {
+        if (auto writes = demo()) writes->markEventsModified({event});
+    } else if (m_sources.repository) {
+        m_sources.repository->moveEvent(event, oldStart, oldEnd, sendUpdates);
+    }
 }
 
 }  // namespace orvu

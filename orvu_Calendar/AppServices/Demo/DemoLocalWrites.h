@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <functional>
@@ -16,11 +17,41 @@
 namespace orvu {
 
 class Calendar;
+class CalendarRepository;
 class Clock;
 class Event;
 class ModelContext;
 class NotificationCenter;
 class TaskItem;
+
+// What a write does in this run: signed in, a change reaches Google (the
+// caller records it in the queue of pending changes, or sends it through the
+// repository); in demo mode (the process's `DemoMode::isEnabled`, as the
+// launch hands it down) nothing reaches Google and the store alone is
+// written. This header is where that is decided for the task changes of the
+// chips, the task editor and the inspector (`WriteRoute::queue`, which records
+// nothing in demo mode), for the calendar list's and the new-calendar sheet's
+// calendar writes and the focus schedule's block moves (`CalendarWrites`), and
+// for every record the demo makes itself (`DemoLocalWrites`).
+class WriteRoute {
+public:
+    explicit WriteRoute(bool demo) : m_demo(demo) {}
+
+    // True in demo mode: no write of this run reaches Google.
+    bool isDemo() const { return m_demo; }
+
+    // The pending change `record` makes in the caller's save, for the sender
+    // to deliver; null in demo mode, where `record` is not called. A throw
+    // from `record` reaches the caller, whose save then rolls back.
+    template <typename Record>
+    auto queue(Record&& record) const -> decltype(record()) {
+        if (m_demo) return {};
+        return std::forward<Record>(record)();
+    }
+
+private:
+    bool m_demo;
+};
 
 // The writes of demo mode, which never reach Google: events changed or
 // created in a model context are stamped as synced with the demo clock's
@@ -32,9 +63,10 @@ class TaskItem;
 //   DemoLocalWrites writes(context, {demoClock, &center});
 //   writes.createFocusBlocks("Focus", titles, slots, calendar, true, {});
 //
-// GUI thread, over the caller's context. Neither operation reports failure:
-// a save the store refuses is rolled back and logged, and the notification
-// is posted all the same so that views show what the store holds.
+// GUI thread, over the caller's context. Every operation that saves: a save
+// the store refuses is rolled back and logged, and its notification is posted
+// all the same so that views show what the store holds; each operation below
+// says what it returns then. None throws for a refused save.
 class DemoLocalWrites {
 public:
     static constexpr const char* kIDPrefix = "demo-focus-";
@@ -58,7 +90,8 @@ public:
     // Stamps `events` (records of this context) synced at the clock's
     // instant, saves and posts the notification, also for an empty list;
     // with ChangeAnnouncement::byCaller it saves alone and the caller posts.
-    void markEventsModified(const QList<std::shared_ptr<Event>>& events,
+    // False when the store refuses the save (the events are as stored then).
+    bool markEventsModified(const QList<std::shared_ptr<Event>>& events,
                             ChangeAnnouncement announcement = ChangeAnnouncement::now);
 
     // A new calendar of `account`, owned by the demo user, shown, after the
@@ -94,7 +127,8 @@ public:
     // calendar that is not editable, none for a slot shorter than ten
     // minutes. A focus-time event when `asFocusTime` and the calendar is the
     // account's primary one; otherwise an ordinary busy event. Saves and posts as above, also when
-    // nothing was created.
+    // nothing was created. The blocks made are returned also when the store
+    // refuses the save, though none of them is kept then (the refusal is logged).
     std::vector<std::shared_ptr<Event>> createFocusBlocks(const QString& defaultTitle, const Titles& titles,
                                                           const std::vector<Range>& slots,
                                                           const std::shared_ptr<Calendar>& calendar,
@@ -111,6 +145,55 @@ private:
     // Set by the constructor for every field left absent.
     ModelContext& m_context;
     Environment m_environment;
+};
+
+// The calendar and event writes that a window makes alike in both modes,
+// sent the way `route` says: signed in through `repository`, which changes
+// the store at once, sends the change to Google in the background and
+// reports its own failure; in demo mode through `DemoLocalWrites` over
+// `context`, kept in the store alone (a refused save is rolled back and
+// logged). Each does nothing when its way lacks what it needs (no repository
+// signed in, no context in demo mode).
+//
+//   CalendarWrites({WriteRoute(demo), repository, &context, {clock, &center}})
+//       .renameCalendar(calendar, name);
+//
+// GUI thread.
+class CalendarWrites {
+public:
+    struct Sources {
+        WriteRoute route;
+        std::shared_ptr<CalendarRepository> repository;  // signed in; may be null
+        ModelContext* context = nullptr;                 // demo mode; may be null
+        DemoLocalWrites::Environment demo;               // demo mode's clock and centre
+    };
+
+    explicit CalendarWrites(Sources sources);
+
+    // A new calendar of `account` named `name`, in the colour `colorID` of
+    // Google's palette (whose `hex` the demo stores). Signed in, Google makes
+    // it first and the store keeps it after Google accepted (a failure is
+    // announced with `requestID`); true when it was made. The object must
+    // outlive the returned task.
+    QCoro::Task<bool> createCalendar(QString name, QString colorID, QString hex, QString account,
+                                     QString requestID);
+    // `calendar`'s name, and its colour (`colorID` of Google's palette, whose
+    // `hex` the demo stores).
+    void renameCalendar(const std::shared_ptr<Calendar>& calendar, const QString& name);
+    void setCalendarColor(const std::shared_ptr<Calendar>& calendar, const QString& colorID,
+                          const QString& hex);
+    // `calendar` and its events; signed in the deletion runs by itself.
+    void deleteCalendar(const std::shared_ptr<Calendar>& calendar);
+    // `event`, already given its new times, moved from `oldStart`-`oldEnd`;
+    // signed in, Google tells the guests as `sendUpdates` says.
+    void moveEvent(const std::shared_ptr<Event>& event, Date oldStart, Date oldEnd,
+                   const QString& sendUpdates);
+
+private:
+    // The demo's writer, when demo mode has its context.
+    std::optional<DemoLocalWrites> demo() const;
+
+    Sources m_sources;
 };
 
 }  // namespace orvu

@@ -334,37 +334,24 @@ void CalendarListContent::toggleTaskList(const std::shared_ptr<TaskList>& list) 
 
 void CalendarListContent::rename(const std::shared_ptr<Calendar>& calendar, const QString& text) {
     const QString name = trimmedSpacesAndTabs(text);
-    const auto repository = m_deps.repository ? m_deps.repository() : nullptr;
     if (name.isEmpty() || name == calendar->name()) return;
-    if (m_deps.demoModeActive) {
-        if (m_deps.modelContext) demoWrites().renameCalendar(calendar, name);
-        return;
-    }
-    if (repository) repository->renameCalendar(calendar, name);
+    writes().renameCalendar(calendar, name);
 }
 
 void CalendarListContent::setColor(const std::shared_ptr<Calendar>& calendar, const QString& colorID,
                                    const QString& hex) {
-    if (m_deps.demoModeActive) {
-        if (m_deps.modelContext) demoWrites().setCalendarColor(calendar, hex);
-        return;
-    }
-    const auto repository = m_deps.repository ? m_deps.repository() : nullptr;
-    if (repository) repository->setCalendarColor(calendar, colorID);
+    writes().setCalendarColor(calendar, colorID, hex);
 }
 
 void CalendarListContent::deleteCalendar(const std::shared_ptr<Calendar>& calendar) {
-    if (m_deps.demoModeActive) {
-        if (m_deps.modelContext) demoWrites().deleteCalendar(calendar);
-        return;
-    }
-    const auto repository = m_deps.repository ? m_deps.repository() : nullptr;
-    if (!repository) return;
-    auto deletion = repository->deleteCalendar(calendar);  // runs by itself; reports its own failure
+    writes().deleteCalendar(calendar);
 }
 
-DemoLocalWrites CalendarListContent::demoWrites() const {
-    return DemoLocalWrites(*m_deps.modelContext, {m_deps.clock, m_deps.notifications, {}, {}});
+CalendarWrites CalendarListContent::writes() const {
+    return CalendarWrites({WriteRoute(m_deps.demoModeActive),
+                           m_deps.repository ? m_deps.repository() : nullptr,
+                           m_deps.modelContext,
+                           {m_deps.clock, m_deps.notifications, {}, {}}});
 }
 
 bool CalendarListContent::moveCalendar(const QString& googleID, const std::shared_ptr<Calendar>& before,

@@ -18,7 +18,7 @@ namespace orvu {
 
 class Calendar;
 class CalendarRepository;
-class DemoLocalWrites;
+class CalendarWrites;
 class ModelContainer;
 class ModelContext;
 class NotificationCenter;
@@ -123,8 +123,8 @@ private:
     static QCoro::Task<void> writeThrough(std::shared_ptr<CalendarRepository> repository,
                                           std::shared_ptr<Calendar> calendar, bool shown);
     QString text(const char* key, const QString& fallback = {}) const;
-    // The demo's local writer over the main context (which must be given).
-    DemoLocalWrites demoWrites() const;
+    // The writes of calendars, to Google or in demo mode to the main context.
+    CalendarWrites writes() const;
     Calendars accountCalendars(const QString& account, bool owned) const;
     Calendars orderedGroup(Calendars calendars, const QString& scope) const;
     CalendarOutlineRow calendarRow(const std::shared_ptr<Calendar>& calendar, const Calendars& group,

@@ -408,12 +408,14 @@ void FocusSchedulePopoverModel::moveBlock(const FocusTimeRange& range) {
     const Date oldEnd = event->endDate();
     event->setStartDate(range.lower);
     event->setEndDate(range.upper);
-    if (m_env.demoMode) {
-        DemoLocalWrites(*m_env.context, {m_env.clock, m_env.notifications, {}, {}})
-            .markEventsModified({event});
-        return;
-    }
-    m_env.repository()->moveEvent(event, oldStart, oldEnd, QStringLiteral("none"));
+    // The window holds its repository for as long as this call runs.
+    const std::shared_ptr<CalendarRepository> repository(std::shared_ptr<void>(),
+                                                         m_env.repository ? m_env.repository() : nullptr);
+    CalendarWrites({WriteRoute(m_env.demoMode),
+                    repository,
+                    m_env.context.get(),
+                    {m_env.clock, m_env.notifications, {}, {}}})
+        .moveEvent(event, oldStart, oldEnd, QStringLiteral("none"));
 }
 
 }  // namespace orvu

@@ -1,7 +1,6 @@
 #include "orvu_Calendar/Sidebars/Tasks/TaskAddRow.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QUuid>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -27,6 +26,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/TaskScheduleStore.h"
 #include "OrvuSync/TaskStore.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Inspector/Form/InspectorPopup.h"
 #include "orvu_Calendar/Shared/SidebarTints.h"
@@ -314,16 +314,6 @@ void storeCreated(const GoogleTask& created, const TaskAddRow::Submission& submi
         dependencies.showTaskTimeExplainerOnce();
 }
 
-// The task as Google would hand it back, for the demo store.
-GoogleTask demoTask(const TaskAddRow::Submission& submission) {
-    GoogleTask task;
-    task.id = QStringLiteral("demo-task-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    task.title = submission.title;
-    task.status = QString::fromLatin1(TaskItem::kStatusNeedsAction);
-    if (submission.due) task.due = GoogleTasksService::dueString(*submission.due);
-    return task;
-}
-
 }  // namespace
 
 QCoro::Task<void> TaskAddRow::create(QPointer<TaskAddRow> row, Submission submission,
@@ -332,7 +322,10 @@ QCoro::Task<void> TaskAddRow::create(QPointer<TaskAddRow> row, Submission submis
         bool stored = false;
         try {
             if (!context) throw std::runtime_error("no store");
-            storeCreated(demoTask(submission), submission, *context, dependencies);
+            const GoogleTask made =
+                DemoLocalWrites(*context, {dependencies.clock, dependencies.notifications, {}, {}})
+                    .newTask(submission.title, std::nullopt, submission.due);
+            storeCreated(made, submission, *context, dependencies);
             stored = true;
         } catch (const std::exception& error) {
             qCWarning(log::category("TasksWidget")) << "A new demo task could not be stored:" << error.what();

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <QtCore/QStringList>
+#include <functional>
 
 #include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuCore/Store/TaskDueLabel.h"
@@ -650,6 +651,64 @@ TEST_F(TaskChipActionsTest, InDemoModeACompletionAndReopeningStayInTheStore) {
         EXPECT_EQ(m_changeCount, changesBefore + 1);
         EXPECT_EQ(pendingTaskWrites(), 0);
         EXPECT_TRUE(taskRequests().empty());
+    }
+}
+
+// Every task write of a chip goes the same way: in demo mode it changes the
+// store alone, with nothing queued for Google or sent there; signed in, the
+// same write reaches Google.
+TEST_F(TaskChipActionsTest, EveryChipWriteStaysInTheStoreInDemoModeAndReachesGoogleSignedIn) {
+    struct Case {
+        const char* name;
+        std::function<void(TaskChipActions&, const TaskChip&)> act;
+        std::function<bool()> storeChanged;
+    };
+    const Case cases[] = {
+        {"completion",
+         [this](TaskChipActions& actions, const TaskChip& chip) {
+             actions.toggleTaskChipCompletion(chip, context());
+         },
+         [this] { return stored("t1") && stored("t1")->isCompleted(); }},
+        {"a new due day",
+         [this](TaskChipActions& actions, const TaskChip& chip) {
+             const Date monday = m_calendar.startOfDay(chip.placement->start);
+             const Date wednesday = *m_calendar.adding(CalendarComponent::Day, 2, monday);
+             const qint64 length = chip.currentLengthMinutes(*m_defaults);
+             actions.move(chip, {*m_calendar.dateBySettingHour(14, 0, 0, wednesday), length, wednesday},
+                          {chip.placement->start, length, monday}, context(), nullptr, m_calendar);
+         },
+         [this] { return stored("t1") && stored("t1")->due() == at("2026-03-04T00:00:00Z"); }},
+        {"deletion",
+         [this](TaskChipActions& actions, const TaskChip& chip) { actions.deleteTaskChip(chip, context()); },
+         [this] { return !stored("t1"); }},
+    };
+    const std::unique_ptr<TaskChipActions> demo = makeActions(true);
+    for (const Case& c : cases) {
+        for (TaskChipActions* actions : {demo.get(), m_actions.get()}) {
+            const bool demoMode = actions == demo.get();
+            SCOPED_TRACE(std::string(c.name) + (demoMode ? " in demo mode" : " signed in"));
+            if (const auto old =
+                    TaskChipActions::fetchTaskItem(TaskItem::makeID("t1", kList, kAda), context())) {
+                context().remove(old);
+                context().save();
+            }
+            const auto task = addTask("t1", at("2026-03-02T00:00:00Z"));
+            addSchedule(*task, "2026-03-02T01:00:00Z", 45);
+            const size_t requestsBefore = taskRequests().size();
+            const int changesBefore = m_changeCount;
+
+            c.act(*actions, chipOf("t1"));
+
+            EXPECT_TRUE(c.storeChanged());
+            EXPECT_GT(m_changeCount, changesBefore) << "the views hear of it";
+            if (demoMode) {
+                EXPECT_EQ(pendingTaskWrites(), 0) << "nothing is queued for Google";
+                EXPECT_EQ(taskRequests().size(), requestsBefore) << "nothing is sent to Google";
+            } else {
+                EXPECT_EQ(taskRequests().size(), requestsBefore + 1) << "the write reaches Google";
+                EXPECT_EQ(pendingTaskWrites(), 0) << "the write Google took leaves the queue";
+            }
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "OrvuCore/Event/Event.h"
+#include "OrvuCore/Store/PendingSyncMutation.h"
 #include "OrvuSync/RepositoryTest.h"
 #include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 
@@ -145,6 +148,99 @@ TEST_F(DemoLocalWritesTest, MarkingModifiedStampsSavesAndPostsEvenForNothing) {
     EXPECT_EQ(mutations, 3);
     settleWrites();
     EXPECT_EQ(transport->sent(), 0);
+}
+
+// Every calendar and event write a window makes goes the way the run's route
+// says: in demo mode into the store alone, announced, with nothing queued for
+// Google or sent there; signed in, the same write reaches Google (what the
+// store keeps then follows Google's answer, which the repository's own tests
+// pin; this fake knows none of these calendars).
+TEST_F(DemoLocalWritesTest, EveryCalendarWriteStaysInTheStoreInDemoModeAndReachesGoogleSignedIn) {
+    struct Case {
+        const char* name;
+        std::function<void(CalendarWrites&, const std::shared_ptr<Calendar>&, const std::shared_ptr<Event>&)>
+            write;
+        // What another context reads back once the write is kept.
+        std::function<bool(ModelContext&, const QString& calendarID, const QString& eventID)> kept;
+    };
+    const auto calendarOf = [](ModelContext& context, const QString& id) {
+        const auto found = context.fetch<Calendar>({Predicate::field("id") == id});
+        return found.empty() ? nullptr : found.front();
+    };
+    const auto eventOf = [](ModelContext& context, const QString& id) {
+        const auto found = context.fetch<Event>({Predicate::field("id") == id});
+        return found.empty() ? nullptr : found.front();
+    };
+    const Case cases[] = {
+        {"rename",
+         [](CalendarWrites& writes, const auto& calendar, const auto&) {
+             writes.renameCalendar(calendar, QStringLiteral("Renamed"));
+         },
+         [&](ModelContext& context, const QString& id, const QString&) {
+             const auto calendar = calendarOf(context, id);
+             return calendar && calendar->name() == QLatin1String("Renamed");
+         }},
+        {"colour",
+         [](CalendarWrites& writes, const auto& calendar, const auto&) {
+             writes.setCalendarColor(calendar, QStringLiteral("2"), QStringLiteral("#33B679"));
+         },
+         [&](ModelContext& context, const QString& id, const QString&) {
+             const auto calendar = calendarOf(context, id);
+             return calendar &&
+                    calendar->colorHex().compare(QLatin1String("#33B679"), Qt::CaseInsensitive) == 0;
+         }},
+        {"move",
+         [this](CalendarWrites& writes, const auto&, const auto& event) {
+             const Date oldStart = event->startDate();
+             const Date oldEnd = event->endDate();
+             event->setStartDate(at("2027-03-03T15:00:00Z"));
+             event->setEndDate(at("2027-03-03T16:00:00Z"));
+             writes.moveEvent(event, oldStart, oldEnd, QStringLiteral("none"));
+         },
+         [&](ModelContext& context, const QString&, const QString& id) {
+             const auto event = eventOf(context, id);
+             return event && event->startDate() == at("2027-03-03T15:00:00Z");
+         }},
+        {"deletion",
+         [](CalendarWrites& writes, const auto& calendar, const auto&) { writes.deleteCalendar(calendar); },
+         [&](ModelContext& context, const QString& calendarID, const QString& eventID) {
+             return !calendarOf(context, calendarID) && !eventOf(context, eventID);
+         }},
+    };
+    for (const bool demo : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (demo ? " in demo mode" : " signed in"));
+            const auto calendar = insertCalendar(QStringLiteral("%1-%2@group").arg(c.name).arg(demo),
+                                                 QStringLiteral("a@x"), QStringLiteral("Team"));
+            mainContext->save();
+            const auto blocks = writes().createFocusBlocks(
+                QStringLiteral("Focus"), {}, {{at("2027-03-03T09:00:00Z"), at("2027-03-03T10:00:00Z")}},
+                calendar, false, {});
+            ASSERT_EQ(blocks.size(), 1u);
+            settleWrites();
+            const int sentBefore = transport->sent();
+            const int mutationsBefore = mutations;
+
+            CalendarWrites writes(
+                {WriteRoute(demo),
+                 std::shared_ptr<CalendarRepository>(std::shared_ptr<void>(), repository.get()),
+                 mainContext.get(),
+                 {clock, &center, {}, {}}});
+            c.write(writes, calendar, blocks[0]);
+            settleWrites();
+
+            ModelContext fresh(m_container);
+            EXPECT_GT(mutations, mutationsBefore) << "the views hear of it";
+            const qint64 queued = fresh.fetchCount<PendingSyncMutation>();
+            if (demo) {
+                EXPECT_TRUE(c.kept(fresh, calendar->id(), blocks[0]->id()));
+                EXPECT_EQ(queued, 0) << "nothing is queued for Google";
+                EXPECT_EQ(transport->sent(), sentBefore) << "nothing is sent to Google";
+            } else {
+                EXPECT_TRUE(queued > 0 || transport->sent() > sentBefore) << "the write reaches Google";
+            }
+        }
+    }
 }
 
 }  // namespace
