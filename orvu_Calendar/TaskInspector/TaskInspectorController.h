@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <chrono>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
+#include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuPersistence/ModelObservation.h"
 #include "OrvuSync/TaskFocusBlock.h"
 #include "OrvuSync/TaskScheduleStore.h"
@@ -24,7 +26,6 @@ class PendingTaskChangeSender;
 class TaskChipActions;
 class TaskItem;
 class TaskList;
-class UndoManager;
 class UserDefaults;
 
 // The model behind the task inspector: the editable fields of one Google task
@@ -88,8 +89,8 @@ public:
         // Demo mode: the tasks are made up, so an edit stays in the store.
         bool demoMode = false;
         // The window's undo history, which files each commit as a step
-        // (none: commits are not undoable). Must outlive the controller.
-        UndoManager* undoManager = nullptr;
+        // (none, or gone: commits are not undoable).
+        QPointer<UndoManager> undoManager;
     };
 
     TaskInspectorController(std::shared_ptr<TaskItem> item, Dependencies dependencies,

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Shared/RightSidebarEnvironment.h"
@@ -28,7 +30,6 @@ class ModelContext;
 class PendingTaskChangeSender;
 class TaskChipActions;
 class TaskInspectorController;
-class UndoManager;
 class UserDefaults;
 
 // The inspector of one Google task in the right sidebar: a header with the
@@ -60,8 +61,8 @@ public:
         std::shared_ptr<UserDefaults> defaults;
         AppTheme theme = AppTheme::fallback();
         std::function<void()> onClose;
-        // The window's undo history (none: edits are not undoable).
-        UndoManager* undoManager = nullptr;
+        // The window's undo history (none, or gone: edits are not undoable).
+        QPointer<UndoManager> undoManager;
         std::function<void(const QString& taskID)> onRetarget;
         // Asks about the task's upcoming focus blocks once it was marked done
         // here or deleted with "Delete Task…"; none asks nothing.

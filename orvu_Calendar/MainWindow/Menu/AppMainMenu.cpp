@@ -244,9 +244,15 @@ std::vector<AppMainMenu::Section> AppMainMenu::fileAndEditSections() {
     // redo, else the window's.
     for (auto [entry, isRedo] : {std::pair{&undo, false}, std::pair{&redo, true}}) {
         entry->validate = [this, isRedo = isRedo](QAction& action) {
-            const UndoManager* window = m_deps.undoManager ? m_deps.undoManager() : nullptr;
-            const std::optional<UndoManager::Offer> offer = UndoManager::offer(
-                window, isRedo, ShortcutKeyMonitor::textHistory(QApplication::focusWidget()));
+            const std::optional<UndoManager::TextHistory> field =
+                ShortcutKeyMonitor::textHistory(QApplication::focusWidget());
+            std::optional<UndoManager::Offer> offer;
+            if (m_deps.undoManager)
+                offer = UndoManager::offer(m_deps.undoManager(), isRedo, field);
+            else if (UndoManager::textOwnsUndoAndRedo(field))
+                offer = UndoManager::offer(nullptr, isRedo, field);
+            else
+                offer = UndoManager::Offer{};  // no history given: an unnamed step
             std::optional<QString> step;
             if (offer) step = offer->isTyping ? text("Typing") : offer->stepName;
             action.setText(undoItemTitle(isRedo, step.value_or(QString())));

@@ -87,7 +87,8 @@ public:
         LinkOpener openLink;
         // The window's undo history (null: none yet), which says what Edit >
         // Undo and Redo offer and name when the focused text widget has no
-        // typing of its own to take back or bring again.
+        // typing of its own to take back or bring again (absent: an unnamed
+        // step).
         std::function<UndoManager*()> undoManager;
         // The edit items on the selected event when no text widget has the focus.
         std::function<void()> cut;
