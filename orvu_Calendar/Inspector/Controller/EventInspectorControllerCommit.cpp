@@ -113,16 +113,12 @@ void EventInspectorController::save(const Fields& fields, bool timeChanged, bool
     // this inspector lives (only the fields the save changed), by the
     // writes' own undo after it has gone.
     UndoManager& window = m_repository->undoManager();
-    const auto after = std::make_shared<std::optional<Fields>>();
     window.beginGrouping();
+    struct CloseGroup {
+        UndoManager& window;
+        ~CloseGroup() { window.endGrouping(); }
+    } closeGroup{window};
     const bool saved = recurrenceOnly ? m_model->saveRecurrenceToSeries() : m_model->commit(m_scope);
-    if (recordsUndo && saved)
-        window.takeBackGroupWith(
-            [this, before, after] {
-                if (*after) takeBack(before, **after);
-            },
-            this);
-    window.endGrouping();
     const bool seriesWide =
         SeriesDayRows::isOccurrence(*m_event) && m_scope == EventEditorModel::CommitScope::allEvents;
     const bool movesCalendar = fields.calendarID != m_committed.calendarID && !seriesWide;
@@ -143,7 +139,7 @@ void EventInspectorController::save(const Fields& fields, bool timeChanged, bool
         m_model->setOriginalConferenceOption(fields.conferenceOption);
     const Fields stored = currentFields();
     if (recordsUndo) {
-        *after = stored;
+        window.takeBackGroupWith([this, before, stored] { takeBack(before, stored); }, this);
         m_lastSave = SavedChange{before, stored};
     }
     assign(m_committed, stored, Property::committed);
