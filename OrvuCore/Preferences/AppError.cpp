@@ -3,6 +3,7 @@
 #include <QtCore/QTextBoundaryFinder>
 #include <nlohmann/json.hpp>
 
+#include "OrvuCore/Store/OrvuStoreOpenError.h"
 #include "OrvuFoundation/Security/Keychain.h"
 #include "OrvuFoundation/Text/Localization.h"
 
@@ -241,6 +242,28 @@ QString AppError::userSentence(std::exception_ptr error, const QString& service)
             return appError.userSentence(service);
         } catch (const KeychainError&) {
             return localizedText("The keyring kept this account’s sign-in. Unlock it and try again.");
+        } catch (const OrvuStoreOpenError& storeError) {
+            switch (storeError.kind()) {
+                case OrvuStoreOpenError::Kind::permissionDenied:
+                    return localizedText(
+                        "Orvu isn’t allowed to use the file that holds your calendar data. Check the "
+                        "permissions of your data folder and try again.");
+                case OrvuStoreOpenError::Kind::diskFull:
+                    return localizedText("The disk is full. Free some space and try again.");
+                case OrvuStoreOpenError::Kind::busy:
+                    return localizedText(
+                        "Another program is using your calendar data. Close it and try again.");
+                case OrvuStoreOpenError::Kind::migration:
+                    return localizedText(
+                        "Orvu couldn’t bring your calendar data up to date for this version. Try again.");
+                case OrvuStoreOpenError::Kind::damaged:
+                    return localizedText("The file that holds your calendar data is damaged.");
+                case OrvuStoreOpenError::Kind::newer:
+                    return localizedText(
+                        "A newer version of Orvu wrote your calendar data. Update Orvu to open it.");
+                case OrvuStoreOpenError::Kind::corruptionOrUnknown:
+                    break;
+            }
         } catch (...) {
         }
     }

@@ -70,7 +70,8 @@ public:
     // `errorDescription`. `service` names the one the call went to.
     QString userSentence(const QString& service = QStringLiteral("Google")) const;
     // The same for any failure: an AppError's sentence, the keyring's for a
-    // keyring that refused, else one plain sentence; never the error's text.
+    // keyring that refused, the store's for a store that would not open (by
+    // its kind), else one plain sentence; never the error's text.
     static QString userSentence(std::exception_ptr error, const QString& service = QStringLiteral("Google"));
     std::optional<QString> recoverySuggestion() const;
     bool needsReauthorization() const;

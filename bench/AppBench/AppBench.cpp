@@ -20,6 +20,16 @@
 // window's launch (demo) and 2.5x (100,000 events); every switch and open
 // within 50 ms, the card within 16 ms, a keystroke within 16 ms; resident
 // memory within 80 MiB (demo) and 150 MiB (100,000 events).
+//
+// BM_AppDemoOnScreen and BM_AppLargeStoreOnScreen drive the same launches in
+// real X11 windows: each launch on a private Xvfb screen of its own under
+// the test window manager that frames windows (tests/Support/
+// FramingWindowManager), both gone when the launch ends. There a frame ends
+// once its pixels are in the X server: the probe's frame end waits for the
+// server's answer to a round trip after the backing store's flush
+// (InteractionMarks). Beside the medians, "<wait>_first_launch_ms" is the
+// first launch's own figure of the month switch and the settings window's
+// open (and of their first frames).
 //   build/release/bench/AppBench
 #include <benchmark/benchmark.h>
 
@@ -36,6 +46,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/XvfbDisplay.h"
 #include "bench/Support/LargeDemoStore.h"
 
 namespace orvu {
@@ -152,7 +163,15 @@ QProcessEnvironment childEnvironment(const QTemporaryDir& home) {
     return environment;
 }
 
-Launch driveOnce(const QString& storePath) {
+// The environment of a launch in real windows on `display`.
+QProcessEnvironment onScreen(QProcessEnvironment environment, const QString& display) {
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return environment;
+}
+
+Launch driveOnce(const QString& storePath, const QString& display = {}) {
     Launch launch;
     QTemporaryDir home;
     QStringList arguments{QStringLiteral("--orvu-demo"), QStringLiteral("--orvu-probe-drive")};
@@ -164,7 +183,8 @@ Launch driveOnce(const QString& storePath) {
         arguments << QStringLiteral("--orvu-probe-store") << copy;
     }
     QProcess child;
-    child.setProcessEnvironment(childEnvironment(home));
+    child.setProcessEnvironment(display.isEmpty() ? childEnvironment(home)
+                                                  : onScreen(childEnvironment(home), display));
     const double started = uptimeNow();
     child.start(QString::fromUtf8(ORVU_APP_PROGRAM), arguments);
     const bool finished = child.waitForFinished(kLaunchTimeoutMs);
@@ -231,10 +251,97 @@ void BM_AppLargeStore(benchmark::State& state) {
     runApp(state, bench::largeStorePath());
 }
 
+#ifdef ORVU_WINDOW_MANAGER_PROGRAM
+// A private X server with the test window manager on it, for one launch in
+// real windows; the server (and with it the window manager) stops when this
+// goes.
+class PrivateScreen {
+public:
+    PrivateScreen() {
+        m_display = test::startXvfbDisplay(m_xvfb, QString::fromLatin1(kScreen));
+        if (m_display.isEmpty()) return;
+        QProcess manager;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        manager.setProcessEnvironment(environment);
+        manager.setProcessChannelMode(QProcess::ForwardedChannels);
+        // It returns once it manages the display and ends with the server.
+        manager.start(QString::fromUtf8(ORVU_WINDOW_MANAGER_PROGRAM), QStringList());
+        if (!manager.waitForFinished(30'000) || manager.exitCode() != 0) m_display.clear();
+    }
+    ~PrivateScreen() {
+        m_xvfb.terminate();
+        if (!m_xvfb.waitForFinished(10'000)) {
+            m_xvfb.kill();
+            m_xvfb.waitForFinished();
+        }
+    }
+    PrivateScreen(const PrivateScreen&) = delete;
+    PrivateScreen& operator=(const PrivateScreen&) = delete;
+
+    // ":N", or empty when the server or its window manager did not start.
+    const QString& display() const { return m_display; }
+
+private:
+    static constexpr const char* kScreen = "1920x1080x24";
+    QProcess m_xvfb;
+    QString m_display;
+};
+
+// The waits whose first launch's figure an on-screen run reports beside
+// their medians.
+constexpr const char* kFirstLaunchWaits[] = {"month_switch", "month_switch_first_frame", "settings_open",
+                                             "settings_open_first_frame"};
+
+// As runApp(), each launch on a private screen of its own.
+void runAppOnScreen(benchmark::State& state, const QString& storePath) {
+    for (auto _ : state) {
+        std::vector<double> launches;
+        std::map<std::string, std::vector<double>> counters;
+        for (int i = 0; i < kLaunches; ++i) {
+            const PrivateScreen screen;
+            if (screen.display().isEmpty()) {
+                state.SkipWithError("no private X screen with its window manager started");
+                return;
+            }
+            const Launch launch = driveOnce(storePath, screen.display());
+            if (!launch.error.isEmpty()) {
+                state.SkipWithError(
+                    ("launch " + std::to_string(i + 1) + ": " + launch.error.toStdString()).c_str());
+                return;
+            }
+            launches.push_back(launch.launchMs);
+            for (const auto& [name, waits] : launch.waits) counters[name].push_back(median(waits));
+            for (const auto& [name, mib] : launch.memory) counters[name].push_back(mib);
+            if (i == 0)
+                for (const char* wait : kFirstLaunchWaits)
+                    if (const auto it = launch.waits.find(std::string(wait) + "_ms");
+                        it != launch.waits.end())
+                        state.counters[std::string(wait) + "_first_launch_ms"] = it->second.front();
+        }
+        state.SetIterationTime(median(launches) / 1000.0);
+        for (const auto& [name, values] : counters) state.counters[name] = median(values);
+    }
+}
+
+void BM_AppDemoOnScreen(benchmark::State& state) {
+    runAppOnScreen(state, QString());
+}
+
+void BM_AppLargeStoreOnScreen(benchmark::State& state) {
+    runAppOnScreen(state, bench::largeStorePath());
+}
+
+#endif
+
 }  // namespace
 
 BENCHMARK(BM_BareWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppDemo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppLargeStore)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+#ifdef ORVU_WINDOW_MANAGER_PROGRAM
+BENCHMARK(BM_AppDemoOnScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppLargeStoreOnScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace orvu

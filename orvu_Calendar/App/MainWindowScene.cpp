@@ -4,10 +4,12 @@
 #include <QtWidgets/QWidget>
 #include <exception>
 
+#include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuDesktop/DesktopColorScheme.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Logging/Log.h"
 #include "OrvuIntents/Intents/IntentEventBuffer.h"
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuSync/CalendarRepository.h"
@@ -33,6 +35,7 @@
 #include "orvu_Calendar/Onboarding/OnboardingFlowPages.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowView.h"
 #include "orvu_Calendar/Onboarding/OnboardingPersonalizationSession.h"
+#include "orvu_Calendar/Runtime/AppBootstrap.h"
 #include "orvu_Calendar/Runtime/AppDelegateHandlers.h"
 #include "orvu_Calendar/Runtime/CommandLine.h"
 #include "orvu_Calendar/Runtime/MeetingSignIns.h"
@@ -47,15 +50,22 @@ namespace orvu {
 
 namespace {
 
+// What the launch page says of the failure: a sentence for the user, never
+// the error's own text (a store path, SQLite's words, a kind's code name);
+// the log keeps that.
 QString describe(const std::exception_ptr& error) {
     if (!error) return {};
     try {
         std::rethrow_exception(error);
+    } catch (const StoreStillClosingError& stillClosing) {
+        return QString::fromUtf8(stillClosing.what());
     } catch (const std::exception& exception) {
-        return QString::fromUtf8(exception.what());
+        qCWarning(log::category("Launch")).noquote()
+            << "Opening the calendar data failed:" << log::privateValue(QString::fromUtf8(exception.what()));
     } catch (...) {
-        return {};
+        qCWarning(log::category("Launch")) << "Opening the calendar data failed with an unknown error";
     }
+    return AppError::userSentence(error);
 }
 
 }  // namespace

@@ -1065,15 +1065,14 @@ void MainWindow::installHandlers() {
     observe(QString::fromLatin1(CalendarRepository::kEventActionFailed),
             [this](const Notification& notification) { showActionError(notification.userInfo); });
     observe(AppCommandNames::openSettings, [this](const Notification& notification) {
-        const QVariant tab =
-            notification.userInfo.value(QString::fromLatin1(AppCommandNames::kOpenSettingsTabKey));
+        // Without a tab the window opens on the tab it showed last, as the
+        // menu's "Settings…" does, and writes nothing.
+        const QString tab =
+            notification.userInfo.value(QString::fromLatin1(AppCommandNames::kOpenSettingsTabKey)).toString();
         // The wait from the command to the settings window settled on screen.
-        InteractionMarks::begin(
-            QStringLiteral("settings.open"),
-            tab.isValid() ? tab.toString() : SettingsTabs::rawValue(SettingsTab::general));
-        if (m_env.hooks.openSettingsWindow)
-            m_env.hooks.openSettingsWindow(tab.isValid() ? tab.toString()
-                                                         : SettingsTabs::rawValue(SettingsTab::general));
+        InteractionMarks::begin(QStringLiteral("settings.open"),
+                                tab.isEmpty() ? QStringLiteral("last") : tab);
+        if (m_env.hooks.openSettingsWindow) m_env.hooks.openSettingsWindow(tab);
     });
     observe(AppNotificationNames::showMainWindow, [this](const Notification&) { bringWindowToFront(); });
     observe(AppNotificationNames::openEventInApp,

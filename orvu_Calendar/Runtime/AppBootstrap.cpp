@@ -99,7 +99,7 @@ QCoro::Task<void> AppBootstrap::resetAndRestart(std::function<void()> beforeOpen
         const auto deadline = std::chrono::steady_clock::now() + kDamagedStoreCloseWait;
         while (!damaged.expired() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (!damaged.expired()) throw std::runtime_error(stillClosingMessage().toStdString());
+        if (!damaged.expired()) throw StoreStillClosingError(stillClosingMessage().toStdString());
         if (beforeOpening) beforeOpening();
         return factory();
     };

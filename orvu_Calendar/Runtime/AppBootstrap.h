@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "OrvuFoundation/Async/CancellationToken.h"
 #include "OrvuFoundation/Async/Lifetime.h"
@@ -45,6 +46,13 @@ class UserDefaults;
 //
 //   AppBootstrap bootstrap([] { return makeStoreContainer(sources); }, hooks);
 //   co_await bootstrap.start();
+// A restart over a damaged store gave up because a reader still held that
+// store; what() is the sentence the user reads (stillClosingMessage()).
+class StoreStillClosingError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class AppBootstrap : public QObject {
     Q_OBJECT
 

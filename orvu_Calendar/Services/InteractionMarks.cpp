@@ -4,10 +4,18 @@
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPaintEvent>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#if defined(ORVU_HAVE_XCB) && QT_CONFIG(xcb)
+#define ORVU_SYNCS_XCB 1
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
 
@@ -19,6 +27,21 @@ using Probe = CalendarPerformanceProbe;
 InteractionMarks::PaintPlacement& paintPlacement() {
     static InteractionMarks::PaintPlacement placement;
     return placement;
+}
+
+// Returns once the window system has the frame just flushed. On X11 the
+// backing stores' flushes are requests to the server that it runs in the
+// order they came: its answer to a request sent after them (the input focus,
+// the round trip XSync makes) comes once their images are in the windows.
+// Elsewhere a flushed frame is already where it shows.
+void waitForWindowSystem() {
+#ifdef ORVU_SYNCS_XCB
+    if (QGuiApplication::platformName() != u"xcb") return;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+#endif
 }
 
 struct Mark {
@@ -122,6 +145,7 @@ private:
         m_frameShowsContent = false;
         m_decoration.clear();
         if (decorationOnly) return;
+        waitForWindowSystem();
         const double now = Probe::uptime();
         const quint64 frame = m_framesBegun;
         for (auto it = m_marks.begin(); it != m_marks.end();) {

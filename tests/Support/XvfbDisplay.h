@@ -9,15 +9,15 @@
 
 namespace orvu::test {
 
-// Starts a private X server in `xvfb` on a display number it picks itself
-// and answers that display (":N"); empty when it could not start. The
-// caller stops the process; it ends with the test program at the latest.
-inline QString startXvfbDisplay(QProcess& xvfb) {
+// Starts a private X server in `xvfb` on a display number it picks itself,
+// with one screen of `screen` (WIDTHxHEIGHTxDEPTH), and answers that display
+// (":N"); empty when it could not start. The caller stops the process; it
+// ends with the test program at the latest.
+inline QString startXvfbDisplay(QProcess& xvfb, const QString& screen = QStringLiteral("1024x768x24")) {
     endWithThisProgram(xvfb);
-    xvfb.start(
-        QStringLiteral("Xvfb"),
-        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-         QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    xvfb.start(QStringLiteral("Xvfb"),
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!xvfb.waitForStarted(scaledMs(30000))) return {};
     while (!xvfb.canReadLine() && xvfb.waitForReadyRead(scaledMs(10000))) {
     }

@@ -229,15 +229,23 @@ TEST_F(SettingsWindowOpening, TheTrayPanelsSettingsItemOpensTheTabShownLast) {
     EXPECT_EQ(settingsWindow()->currentTab(), SettingsTab::accounts);
 }
 
-// "orvu.openSettings" from anywhere in the window: its "tab", General without one.
-TEST_F(SettingsWindowOpening, TheOpenSettingsCommandOpensItsTabAndGeneralWithoutOne) {
+// "orvu.openSettings" from anywhere in the window: its "tab"; without one,
+// the tab shown last, as the menu's "Settings…", with nothing written.
+TEST_F(SettingsWindowOpening, TheOpenSettingsCommandOpensItsTabAndTheTabShownLastWithoutOne) {
     defaults->set(QStringLiteral("selectedSettingsTab"), QStringLiteral("focus"));
     openCalendar();
-    app.center.post(QStringLiteral("orvu.openSettings"), {{QStringLiteral("tab"), QStringLiteral("tasks")}});
-    ASSERT_NE(settingsWindow(), nullptr);
-    EXPECT_EQ(settingsWindow()->currentTab(), SettingsTab::tasks);
     app.center.post(QStringLiteral("orvu.openSettings"));
-    EXPECT_EQ(settingsWindow()->currentTab(), SettingsTab::general);
+    ASSERT_NE(settingsWindow(), nullptr);
+    EXPECT_TRUE(settingsWindow()->isVisible());
+    EXPECT_EQ(settingsWindow()->currentTab(), SettingsTab::focus);
+    EXPECT_EQ(storedTab(), QStringLiteral("focus"));
+    app.center.post(QStringLiteral("orvu.openSettings"), {{QStringLiteral("tab"), QStringLiteral("tasks")}});
+    EXPECT_EQ(settingsWindow()->currentTab(), SettingsTab::tasks);
+    EXPECT_EQ(storedTab(), QStringLiteral("tasks"));
+    settingsWindow()->close();
+    app.center.post(QStringLiteral("orvu.openSettings"));
+    EXPECT_TRUE(settingsWindow()->isVisible());
+    EXPECT_EQ(settingsWindow()->currentTab(), SettingsTab::tasks);
 }
 
 }  // namespace

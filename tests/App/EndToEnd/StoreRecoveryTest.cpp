@@ -13,11 +13,14 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <functional>
+#include <stdexcept>
 
 #include "App/AppComposition.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
+#include "OrvuCore/Store/OrvuStoreOpenError.h"
 #include "OrvuCore/Store/OrvuStoreSnapshot.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
@@ -175,12 +178,64 @@ TEST_F(StoreRecoveryTest, AStoreOfANewerOrvuOffersNoRetry) {
     launch();
     ASSERT_EQ(bootstrap->state(), AppBootstrap::State::failed);
     EXPECT_EQ(window().page(), MainWindow::Page::status);
-    EXPECT_TRUE(window().statusLabel()->text().contains(QStringLiteral("update Orvu")))
+    EXPECT_TRUE(window().statusLabel()->text().contains(QStringLiteral("Update Orvu to open it")))
         << window().statusLabel()->text().toStdString();
+    EXPECT_FALSE(window().statusLabel()->text().contains(QStringLiteral("(newer)")));
     EXPECT_FALSE(window().retryButton()->isVisible());
     EXPECT_FALSE(window().restoreSnapshotButton()->isVisible());
     EXPECT_FALSE(window().startAfreshButton()->isVisible());
     EXPECT_EQ(test::fileSha256(storePath), before);
+}
+
+// A store that will not open for another reason says so in the user's words,
+// by what went wrong, and offers Retry; the error's own text (a kind's code
+// name, SQLite's words, the store's path) stays in the log.
+TEST_F(StoreRecoveryTest, AFailedOpenSaysTheUsersSentenceAndNotTheErrorsText) {
+    const QString path = QStringLiteral("/home/u/.local/share/orvu/default.store");
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<ModelContainer>()> open;
+        QString shown;
+        QString hidden;
+    } cases[] = {
+        {"disk full",
+         []() -> std::shared_ptr<ModelContainer> {
+             throw OrvuStoreOpenError(OrvuStoreOpenError::Kind::diskFull, QStringLiteral("SQLite"), 13,
+                                      OrvuStoreOpenError::Stage::open);
+         },
+         QStringLiteral("The disk is full. Free some space and try again."), QStringLiteral("(diskFull)")},
+        {"busy",
+         []() -> std::shared_ptr<ModelContainer> {
+             throw OrvuStoreOpenError(OrvuStoreOpenError::Kind::busy, QStringLiteral("SQLite"), 5,
+                                      OrvuStoreOpenError::Stage::migrate);
+         },
+         QStringLiteral("Another program is using your calendar data."), QStringLiteral("(busy)")},
+        {"another failure",
+         [path]() -> std::shared_ptr<ModelContainer> {
+             throw std::runtime_error(
+                 QString(QStringLiteral("unable to open database file: ") + path).toStdString());
+         },
+         QStringLiteral("Something went wrong. Try again."), path},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        ServiceStartupEnvironment environment;
+        environment.clock = clock;
+        environment.defaults = defaults;
+        environment.tokens = std::make_shared<test::NoTokens>();
+        environment.accounts = std::make_shared<test::NoAccounts>();
+        environment.storePath = storePath;
+        compose(each.open, environment);
+        ASSERT_EQ(bootstrap->state(), AppBootstrap::State::failed);
+        EXPECT_EQ(window().page(), MainWindow::Page::status);
+        const QString text = window().statusLabel()->text();
+        EXPECT_TRUE(text.contains(each.shown)) << text.toStdString();
+        EXPECT_FALSE(text.contains(each.hidden)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Orvu could not open its calendar data")))
+            << text.toStdString();
+        EXPECT_TRUE(window().retryButton()->isVisible());
+        TearDown();
+    }
 }
 
 // An index page that goes bad under a running store: the first fetch that
