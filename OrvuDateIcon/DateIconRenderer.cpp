@@ -1,5 +1,6 @@
 #include "OrvuDateIcon/DateIconRenderer.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QPainter>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace orvu {
@@ -33,14 +35,31 @@ QPointF modernPoint(double x, double yDown) {
             DateIconRenderer::kBodyInset + yDown * kDesignScale};
 }
 
-std::optional<QFont> loadFont(const DateIconResources& resources, const QString& file, int weight) {
+// The family of a font file, added to the process's font database once: the
+// database keeps the bytes for the process's life, so a renderer made for
+// each day's tile adds none again. A file that fails is tried again.
+std::optional<QString> fontFamily(const DateIconResources& resources, const QString& file) {
+    static std::mutex mutex;
+    static QHash<QString, QString> families;  // the file's path -> its family
+    const QString path = resources.root + u"/fonts/" + file;
+    const std::lock_guard lock(mutex);
+    if (const auto found = families.constFind(path); found != families.constEnd()) return *found;
     const std::optional<QByteArray> bytes = resources.fontBytes(file);
     if (!bytes) return std::nullopt;
-    const int id = QFontDatabase::addApplicationFontFromData(*bytes);
+    // The read's buffer may be larger than the file: the database keeps a
+    // copy of its size.
+    const int id = QFontDatabase::addApplicationFontFromData(QByteArray(bytes->constData(), bytes->size()));
     if (id < 0) return std::nullopt;
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) return std::nullopt;
-    QFont font(families.first());
+    const QStringList names = QFontDatabase::applicationFontFamilies(id);
+    if (names.isEmpty()) return std::nullopt;
+    families.insert(path, names.first());
+    return names.first();
+}
+
+std::optional<QFont> loadFont(const DateIconResources& resources, const QString& file, int weight) {
+    const std::optional<QString> family = fontFamily(resources, file);
+    if (!family) return std::nullopt;
+    QFont font(*family);
     font.setWeight(QFont::Weight(weight));
     font.setPixelSize(int(kFontSize));
     font.setHintingPreference(QFont::PreferNoHinting);

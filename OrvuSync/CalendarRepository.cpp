@@ -199,9 +199,13 @@ bool CalendarRepository::saveChanges() {
         qCCritical(lcRepository()) << "SwiftData save failed" << error.what();
         return false;
     }
+    announceLocalChanges();
+    return true;
+}
+
+void CalendarRepository::announceLocalChanges() {
     m_store->publish(StoreChange::Reason::localMutation);
     notifyDataChanged(RefreshSource::localMutation);
-    return true;
 }
 
 void CalendarRepository::notifyDataChanged(RefreshSource source) {

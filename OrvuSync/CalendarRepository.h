@@ -27,6 +27,7 @@
 #include "OrvuSync/AccountLocalDataRemovalSummary.h"
 #include "OrvuSync/CalendarRepositorySyncSummary.h"
 #include "OrvuSync/CalendarSyncProgress.h"
+#include "OrvuSync/ChangeAnnouncement.h"
 #include "OrvuSync/EventSnapshot.h"
 #include "OrvuSync/LocalEventCacheRemovalSummary.h"
 #include "OrvuSync/PendingChangeQueue.h"
@@ -204,6 +205,9 @@ public:
     // store change and announces it. On failure the context is rolled back,
     // lastSyncError holds the save message, nothing is published; false.
     bool saveChanges();
+    // Publishes one store change and announces it, as saveChanges() does
+    // after its save: for writes made with ChangeAnnouncement::byCaller.
+    void announceLocalChanges();
     void notifyDataChanged(RefreshSource source);
     bool flushDeferredUIRefresh();
     void performRefresh();
@@ -647,9 +651,11 @@ public:
     // (kNoAccountMessage) when no account owns one of their calendars, and
     // the store's error; either way nothing of the batch is written. Under
     // local commits (localCommitDate) the events are stored synced at that
-    // date and nothing is queued.
+    // date and nothing is queued. With ChangeAnnouncement::byCaller the main
+    // context is not refreshed and nothing is announced: the caller does it.
     QCoro::Task<QStringList> createEvents(std::vector<NewEventValues> events,
-                                          std::optional<QString> sendUpdates = std::nullopt);
+                                          std::optional<QString> sendUpdates = std::nullopt,
+                                          ChangeAnnouncement announcement = ChangeAnnouncement::now);
     // Removes the event locally at once, queues and tombstones its Google
     // delete, makes it undoable and sends the delete in the background.
     void deleteEvent(std::shared_ptr<Event> event, QString sendUpdates = QStringLiteral("none"));

@@ -41,7 +41,8 @@ std::vector<std::shared_ptr<Event>> insertNewEvents(ModelContext& context,
 }  // namespace
 
 QCoro::Task<QStringList> CalendarRepository::createEvents(std::vector<NewEventValues> events,
-                                                          std::optional<QString> sendUpdates) {
+                                                          std::optional<QString> sendUpdates,
+                                                          ChangeAnnouncement announcement) {
     if (m_crashed || events.empty()) co_return QStringList{};
     const Lifetime::Watch alive = m_lifetime.watch();
     const std::optional<Date> committed =
@@ -84,9 +85,8 @@ QCoro::Task<QStringList> CalendarRepository::createEvents(std::vector<NewEventVa
     };
     auto write = m_syncActor->perform(std::move(job));
     QStringList ids = co_await std::move(write);
-    if (!alive) co_return ids;
-    m_store->publish(StoreChange::Reason::localMutation);
-    notifyDataChanged(RefreshSource::localMutation);
+    if (!alive || announcement == ChangeAnnouncement::byCaller) co_return ids;
+    announceLocalChanges();
     co_return ids;
 }
 

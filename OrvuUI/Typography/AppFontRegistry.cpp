@@ -46,7 +46,9 @@ QStringList AppFontRegistry::registerResource(const QString& resourcePath) {
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray data = file.readAll();
     if (data.isEmpty()) return {};
-    const int id = QFontDatabase::addApplicationFontFromData(data);
+    // The database keeps the bytes for the process's life: a copy of the
+    // file's size, not the read's larger buffer.
+    const int id = QFontDatabase::addApplicationFontFromData(QByteArray(data.constData(), data.size()));
     if (id < 0) return {};
     return QFontDatabase::applicationFontFamilies(id);
 }

@@ -4,8 +4,8 @@
 // with the performance probe's log on and its driver (App/ProbeDriver.h)
 // walking it through a launch, the day, month and week switches, a click on
 // an event to its card, the inspector's first open and a switch between two
-// events, the editor's first open, the settings window and search
-// keystrokes. The figures are the probe's interaction marks
+// events, the editor's first open, a double click on an event to the
+// editor, the settings window and search keystrokes. The figures are the probe's interaction marks
 // (orvu_Calendar/Services/InteractionMarks.h) read from its log: each wait
 // from the input to the end of the frame after which the screen settled.
 // The launch is timed from the process's start (taken here, on the clock
@@ -18,8 +18,11 @@
 // of the same size (BareWindow/).
 // Targets (bench/targets.txt): the first painted week within 1.5x the bare
 // window's launch (demo) and 2.5x (100,000 events); every switch and open
-// within 50 ms, the card within 16 ms, a keystroke within 16 ms; resident
-// memory within 80 MiB (demo) and 150 MiB (100,000 events).
+// within 50 ms, the card within 16 ms, a keystroke within 16 ms, the editor
+// within 50 ms of a double click's second press beyond the card's closing
+// delay (editor_double_click_beyond_wait_ms) with no frame drawing a card on
+// the way (double_click_card_frames); resident memory within 80 MiB (demo)
+// and 150 MiB (100,000 events).
 //
 // BM_AppDemoOnScreen and BM_AppLargeStoreOnScreen drive the same launches in
 // real X11 windows: each launch on a private Xvfb screen of its own under
@@ -108,6 +111,41 @@ bool isMark(const QString& phase) {
     return marks.contains(base);
 }
 
+// The double click on an event (the driver's step "editor.double_click"):
+// from its second press to the end of the editor's first frame, less the
+// wait the card's closing puts before the editor (none when no card was
+// shown), and the frames that drew a card from its first press on.
+struct DoubleClick {
+    std::optional<double> secondPress;  // uptime, s
+    double waitMs = 0;
+};
+
+// Takes the double click's own lines; false for any other line.
+bool readDoubleClick(const QString& line, const QString& step, DoubleClick& click, Launch& launch) {
+    static const QRegularExpression driver(
+        QStringLiteral(R"(ProbeDriver (second_press|editor_wait|card_frames) (\S+))"));
+    static const QRegularExpression firstFrame(QStringLiteral(
+        R"(CalendarOperation end \d+ editor\.open\.first_frame / \S* [0-9.]+ ms \(uptime [0-9.]+ to ([0-9.]+) s)"));
+    if (const auto m = driver.match(line); m.hasMatch()) {
+        const QString what = m.captured(1);
+        const double value = m.captured(2).toDouble();
+        if (what == QLatin1String("second_press"))
+            click.secondPress = value;
+        else if (what == QLatin1String("editor_wait"))
+            click.waitMs = value;
+        else
+            launch.waits["double_click_card_frames"].push_back(value);
+        return true;
+    }
+    if (step != QLatin1String("editor.double_click") || !click.secondPress) return false;
+    if (const auto m = firstFrame.match(line); m.hasMatch()) {
+        launch.waits["editor_double_click_beyond_wait_ms"].push_back(
+            (m.captured(1).toDouble() - *click.secondPress) * 1000.0 - click.waitMs);
+        click.secondPress.reset();
+    }
+    return false;  // the mark's end is read as every mark's
+}
+
 // Reads the probe's log of one launch.
 void readLog(const QByteArray& log, double started, Launch& launch) {
     static const QRegularExpression end(QStringLiteral(
@@ -115,8 +153,10 @@ void readLog(const QByteArray& log, double started, Launch& launch) {
     static const QRegularExpression memory(QStringLiteral(R"(ProbeDriver memory (\S+) (.*))"));
     QString step;
     bool done = false;
+    DoubleClick doubleClick;
     for (const QByteArray& raw : log.split('\n')) {
         const QString line = QString::fromUtf8(raw);
+        if (readDoubleClick(line, step, doubleClick, launch)) continue;
         if (const int at = line.indexOf(QLatin1String("ProbeDriver step ")); at >= 0) {
             step = line.mid(at + 17).trimmed();
         } else if (line.contains(QLatin1String("ProbeDriver done"))) {

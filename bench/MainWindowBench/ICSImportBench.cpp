@@ -9,13 +9,27 @@
 // "import_max_stall_ms" is the longest stall until the result is shown,
 // "import_s" the time until then, "upload_s" the time after it until Google
 // holds every event.
+//
+// BM_ImportInDemoWindow: the same file imported in demo mode into the main
+// window as the `orvu` program composes it (tests/MemoryProbe's program, in a
+// process of its own so its heap is the import's alone), from the press of
+// "Import" until the result: "import_s"; the calendar change announcements
+// meanwhile ("announcements") and the results each shown calendar query read
+// ("week_reads", "agenda_reads"), one each per import; the resident memory
+// (VmRSS) of the settled window before the import ("before_MiB") and once
+// the result is dismissed and the window settled again ("held_MiB"), and the
+// process's peak ("peak_MiB", VmHWM).
+//   build/release/bench/MainWindowBench --benchmark_filter=ImportInDemo
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QWidget>
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "OrvuCore/Store/PendingSyncMutation.h"
@@ -114,6 +128,60 @@ void BM_ImportTenThousandEvents(benchmark::State& state) {
     state.counters["upload_s"] = uploadSeconds;
 }
 BENCHMARK(BM_ImportTenThousandEvents)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_ImportInDemoWindow(benchmark::State& state) {
+    const int count = int(state.range(0));
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("big.ics"));
+    {
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(calendarFile(count));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ORVU_DEMO_MODE"), QStringLiteral("1"));
+    // A home of its own: no preference, store or lock of a real run is read
+    // or written, and no running Orvu on the session bus takes the launch.
+    for (const char* variable :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        environment.insert(QString::fromLatin1(variable), home.filePath(QString::fromLatin1(variable)));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + home.filePath(QStringLiteral("no-bus")));
+    environment.remove(QStringLiteral("ORVU_MEMORY_BENCH_STORE"));
+
+    std::map<QString, double> figures;
+    for (auto _ : state) {
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QString::fromUtf8(ORVU_MEMORY_PROBE), {QStringLiteral("import"), path});
+        const bool finished = child.waitForFinished(300'000);
+        if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            child.kill();
+            child.waitForFinished();
+            state.SkipWithError("the import's process failed");
+            return;
+        }
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() == 2) figures[QString::fromLatin1(fields[0])] = fields[1].toDouble();
+        }
+        state.SetIterationTime(figures[QStringLiteral("import.import_s")]);
+    }
+    if (figures[QStringLiteral("import.week_shows_imported")] != 1) {
+        state.SkipWithError("the week does not show the imported events");
+        return;
+    }
+    state.counters["import_s"] = figures[QStringLiteral("import.import_s")];
+    state.counters["announcements"] = figures[QStringLiteral("import.announcements")];
+    state.counters["week_reads"] = figures[QStringLiteral("import.reads.calendar_week_query")];
+    state.counters["agenda_reads"] = figures[QStringLiteral("import.reads.sidebar_agenda_query")];
+    state.counters["before_MiB"] = figures[QStringLiteral("before.VmRSS")];
+    state.counters["held_MiB"] = figures[QStringLiteral("imported.VmRSS")];
+    state.counters["peak_MiB"] = figures[QStringLiteral("imported.VmHWM")];
+}
+BENCHMARK(BM_ImportInDemoWindow)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace orvu

@@ -7,8 +7,11 @@
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QStyleHints>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <vector>
@@ -25,6 +28,7 @@
 #include "orvu_Calendar/MainWindow/WeekView.h"
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Popovers/EventPopoverController.h"
+#include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
@@ -38,6 +42,7 @@ constexpr int kStillMs = 300;           // no frame for this long: the windows a
 constexpr int kLaunchStillMs = 1000;    // after the launch: its animations ran out
 constexpr int kStepTimeoutMs = 60'000;  // a step that never settles fails the run
 constexpr int kPollMs = 10;
+constexpr int kSecondPressMs = 80;  // a double click's second press after its first
 
 void say(const QString& line) {
     qCDebug(CalendarPerformanceProbe::signpostLog()).noquote() << "ProbeDriver" << line;
@@ -69,6 +74,7 @@ public:
         QCoreApplication::instance()->installEventFilter(this);
         m_sinceFrame.start();
         m_stepTime.start();
+        m_inputTime.start();
         m_poll.setInterval(kPollMs);
         connect(&m_poll, &QTimer::timeout, this, [this] { poll(); });
         makeSteps();
@@ -80,6 +86,8 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::UpdateRequest || type == QEvent::Paint || type == QEvent::Expose)
             m_sinceFrame.restart();
+        if (type == QEvent::Paint && m_countingCardFrames && qobject_cast<PopoverHost*>(watched))
+            ++m_cardFrames;
         return QObject::eventFilter(watched, event);
     }
 
@@ -88,6 +96,7 @@ private:
         QString name;
         std::function<bool()> act;  // false: the step cannot be taken
         int stillMs = kStillMs;
+        std::function<bool()> reached = [] { return true; };  // what the step waits for besides
     };
 
     MainWindow* window() const { return m_scene ? m_scene->window() : nullptr; }
@@ -123,6 +132,60 @@ private:
                               Qt::NoModifier);
             QApplication::sendEvent(grid, &event);
         }
+        return true;
+    }
+
+    // The window the window system hands a press over the grid to: an open
+    // popup's, which holds the pointer, else the grid's own.
+    QWindow* pointerWindow() const {
+        if (QWidget* popup = QApplication::activePopupWidget()) return popup->windowHandle();
+        WeekTimedGridView* grid = weekGrid();
+        return grid ? grid->window()->windowHandle() : nullptr;
+    }
+
+    // A left-button event at `at` of the grid as the window system hands it
+    // to `handle`, at input time `timestamp` (ms).
+    void deliver(QWindow* handle, QEvent::Type type, QPointF at, quint64 timestamp) {
+        WeekTimedGridView* grid = weekGrid();
+        if (!handle || !grid) return;
+        const QPointF global = grid->mapToGlobal(at);
+        const bool held = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        QMouseEvent event(type, handle->mapFromGlobal(global), global, Qt::LeftButton,
+                          held ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        event.setTimestamp(timestamp);
+        QApplication::sendEvent(handle, &event);
+    }
+
+    // A double click on a shown event: press and release, then, within the
+    // desktop's double-click interval, the second press, its double click
+    // and release. Logs the second press's uptime and, after the release,
+    // the wait the card's closing puts before the editor, if any.
+    bool doubleClick() {
+        const auto tile = shownTile();
+        if (!tile || !weekGrid()) return false;
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        const int gap = std::min(kSecondPressMs, interval / 2);
+        if (gap <= 0) return false;
+        m_cardFrames = 0;
+        m_countingCardFrames = true;
+        const quint64 first = quint64(m_inputTime.elapsed());
+        deliver(pointerWindow(), QEvent::MouseButtonPress, tile->second, first);
+        deliver(pointerWindow(), QEvent::MouseButtonRelease, tile->second, first + 1);
+        QTimer::singleShot(gap, this, [this, at = tile->second, first] {
+            const quint64 second = std::max(quint64(m_inputTime.elapsed()), first + 2);
+            say(QStringLiteral("second_press %1").arg(CalendarPerformanceProbe::uptime(), 0, 'f', 6));
+            // The double click and the release follow the press to its window.
+            const QPointer<QWindow> target = pointerWindow();
+            deliver(target, QEvent::MouseButtonPress, at, second);
+            deliver(target, QEvent::MouseButtonDblClick, at, second);
+            deliver(target, QEvent::MouseButtonRelease, at, second + 1);
+            MainWindow* main = window();
+            EventPopoverController* card =
+                main && main->popovers() ? main->popovers()->eventCardController() : nullptr;
+            const bool waits = card && card->isEditPending();
+            say(QStringLiteral("editor_wait %1")
+                    .arg(waits ? qint64(EventPopoverController::kEditDelay.count()) : 0));
+        });
         return true;
     }
 
@@ -179,7 +242,12 @@ private:
             {QStringLiteral("view.month"), [this] { return post(AppCommandNames::switchToMonth); }});
         m_steps.push_back(
             {QStringLiteral("view.week"), [this] { return post(AppCommandNames::switchToWeek); }});
-        m_steps.push_back({QStringLiteral("event.card"), [this] { return click(); }});
+        // The card shows once the desktop's double-click interval has run out.
+        m_steps.push_back({QStringLiteral("event.card"), [this] { return click(); }, kStillMs,
+                           [this] {
+                               MainWindow* main = window();
+                               return main && main->popovers() && main->popovers()->eventCard();
+                           }});
         m_steps.push_back({QStringLiteral("event.card.close"), [this] {
                                MainWindow* main = window();
                                return main && main->popovers() &&
@@ -195,6 +263,18 @@ private:
                                return post(AppCommandNames::editSelectedEvent);
                            }});
         m_steps.push_back({QStringLiteral("editor.close"), [this] {
+                               auto* sheet = shownTopLevel<EventEditorSheet>();
+                               if (sheet) sheet->reject();
+                               return sheet != nullptr;
+                           }});
+        // The editor again, opened by a double click on an event (waited for
+        // past any delay of a card's closing); the next step tells how many
+        // frames drew a card on the way.
+        m_steps.push_back({QStringLiteral("editor.double_click"), [this] { return doubleClick(); }, kStillMs,
+                           [this] { return shownTopLevel<EventEditorSheet>() != nullptr; }});
+        m_steps.push_back({QStringLiteral("editor.double_click.close"), [this] {
+                               m_countingCardFrames = false;
+                               say(QStringLiteral("card_frames %1").arg(m_cardFrames));
                                auto* sheet = shownTopLevel<EventEditorSheet>();
                                if (sheet) sheet->reject();
                                return sheet != nullptr;
@@ -230,7 +310,8 @@ private:
     void poll() {
         if (!window()) return;
         if (m_waiting) {
-            if (!settled(m_steps[m_next - 1].stillMs)) {
+            const Step& taken = m_steps[m_next - 1];
+            if (!settled(taken.stillMs) || !taken.reached()) {
                 if (m_stepTime.elapsed() > kStepTimeoutMs)
                     fail(QStringLiteral("%1 never settled").arg(m_steps[m_next - 1].name));
                 return;
@@ -265,7 +346,10 @@ private:
     bool m_waiting = false;
     QElapsedTimer m_sinceFrame;
     QElapsedTimer m_stepTime;
+    QElapsedTimer m_inputTime;  // the driver's input timestamps
     QTimer m_poll;
+    bool m_countingCardFrames = false;
+    int m_cardFrames = 0;
     std::set<QString> m_clicked;
     QString m_query;
 };

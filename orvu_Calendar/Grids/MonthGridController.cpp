@@ -1,12 +1,16 @@
 #include "orvu_Calendar/Grids/MonthGridController.h"
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QStyleHints>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTimeEdit>
 #include <QtWidgets/QWidget>
 #include <algorithm>
+#include <chrono>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuUI/Grid/GridPainter.h"
@@ -59,7 +63,53 @@ MonthGridController::MonthGridController(Dependencies dependencies, QObject* par
         thread()));
 }
 
-MonthGridController::~MonthGridController() = default;
+MonthGridController::~MonthGridController() {
+    withdrawPendingCard();
+}
+
+void MonthGridController::withdrawPendingCard() {
+    if (!m_pendingCard) return;
+    if (m_deps.clock) m_deps.clock->cancelTimer(*m_pendingCard);
+    m_pendingCard.reset();
+}
+
+const CalendarRenderEvent* MonthGridController::clickedEvent(const MonthTarget& target,
+                                                             MonthWeekRowView& row) const {
+    if (target.column < 0 || target.column >= row.refs().size()) return nullptr;
+    if (target.kind == MonthTarget::Kind::location) {
+        const MonthDayRefs& day = row.refs()[target.column];
+        return day.workingLocation ? &*day.workingLocation : nullptr;
+    }
+    return row.event(target.column, target.id);
+}
+
+void MonthGridController::showEventAfterDoubleClickWait(const MonthTarget& target, MonthWeekRowView& row,
+                                                        std::optional<quint64> pressTimestamp,
+                                                        quint64 heldMs) {
+    const CalendarRenderEvent* event = clickedEvent(target, row);
+    if (!event) return;
+    if (!pressTimestamp || !m_deps.clock || inspectorMode()) {
+        if (const std::optional<QRectF> rect = row.rect(target))
+            showEvent(*event, row, *rect, pressTimestamp);
+        return;
+    }
+    // Selected at once, so keys and the Edit menu act on it meanwhile.
+    if (const std::shared_ptr<Event> live = resolve(event->id); live && m_context->onEventSelect)
+        m_context->onEventSelect(live->id());
+    const auto interval =
+        static_cast<quint64>(std::max(0, QGuiApplication::styleHints()->mouseDoubleClickInterval()));
+    const auto left = std::chrono::milliseconds(interval - std::min(heldMs, interval));
+    const QPointer<MonthGridController> self(this);
+    const QPointer<MonthWeekRowView> shownIn(&row);
+    m_pendingCard = m_deps.clock->startTimer(left, false, [self, shownIn, target, pressTimestamp] {
+        if (!self) return;
+        self->m_pendingCard.reset();
+        if (!shownIn || !self->m_context) return;
+        const CalendarRenderEvent* again = self->clickedEvent(target, *shownIn);
+        const std::optional<QRectF> rect = shownIn->rect(target);
+        if (again && rect) self->showEvent(*again, *shownIn, *rect, pressTimestamp);
+    });
+}
 
 void MonthGridController::setContext(std::optional<MonthGridContext> context) {
     m_context = std::move(context);
@@ -131,7 +181,8 @@ void MonthGridController::createEvent(Date day) {
 }
 
 void MonthGridController::handleClick(const MonthTarget& target, MonthWeekRowView& row, int clickCount,
-                                      std::optional<quint64> pressTimestamp) {
+                                      std::optional<quint64> pressTimestamp, quint64 heldMs) {
+    withdrawPendingCard();
     if (!m_context || target.column < 0 || target.column >= row.refs().size()) return;
     const MonthDayRefs& day = row.refs()[target.column];
     const bool single = clickCount == 1;
@@ -159,7 +210,7 @@ void MonthGridController::handleClick(const MonthTarget& target, MonthWeekRowVie
             if (twice)
                 openEditor(*event);
             else if (single)
-                showEvent(*event, row, *rect, pressTimestamp);
+                showEventAfterDoubleClickWait(target, row, pressTimestamp, heldMs);
             return;
         }
         case MonthTarget::Kind::task: {
@@ -183,7 +234,7 @@ void MonthGridController::handleClick(const MonthTarget& target, MonthWeekRowVie
                 if (twice)
                     openEditor(*day.workingLocation);
                 else if (single)
-                    showEvent(*day.workingLocation, row, *rect, pressTimestamp);
+                    showEventAfterDoubleClickWait(target, row, pressTimestamp, heldMs);
             }
             return;
     }
@@ -409,6 +460,7 @@ void MonthGridController::showMoreList(const MonthDayRefs& day, MonthWeekRowView
 }
 
 QMenu* MonthGridController::menu(const std::optional<MonthTarget>& target, MonthWeekRowView& row) {
+    withdrawPendingCard();
     if (!target || !m_context || target->column < 0 || target->column >= row.refs().size()) return nullptr;
     const MonthDayRefs& day = row.refs()[target->column];
     GridMenuFactory factory{

@@ -111,11 +111,19 @@ public:
     QList<MonthWeekRowView*> rows() const;
 
     // A click of `clickCount` on `target`; `pressTimestamp` is its press's
-    // input time, when known. An event's card opened by a single click takes
-    // the next press: one on the event within the desktop's double-click
-    // interval of that press closes the card and opens the editor.
+    // input time, when known, and `heldMs` how long the button was down.
+    // A pointer's single click on an event selects it at once and shows its
+    // card only once the click cannot be the first half of a double click
+    // (the desktop's double-click interval from the press has run out on the
+    // clock); a double click opens the editor with no card drawn on the way,
+    // and any other click or menu first withdraws the waiting card. Without
+    // a press time (assistive tools' press) or a clock, and in inspector
+    // mode, a click acts at once. A card that is open still takes the next
+    // press: one on the event within the interval opens the editor.
     void handleClick(const MonthTarget& target, MonthWeekRowView& row, int clickCount,
-                     std::optional<quint64> pressTimestamp = std::nullopt);
+                     std::optional<quint64> pressTimestamp = std::nullopt, quint64 heldMs = 0);
+    // Whether a single click's card waits for the double-click decision.
+    bool isCardPending() const { return m_pendingCard.has_value(); }
     // The target's context menu (owned by the row, deleted when closed); null for none.
     QMenu* menu(const std::optional<MonthTarget>& target, MonthWeekRowView& row);
     // The movable event `text` names: a stored event of a visible calendar
@@ -142,6 +150,13 @@ private:
     void showEvent(const CalendarRenderEvent& event, MonthWeekRowView& row, QRectF rect,
                    std::optional<quint64> pressTimestamp = std::nullopt);
     void openEditor(const CalendarRenderEvent& event);
+    // The event or working location `target` names in `row`, if it still shows.
+    const CalendarRenderEvent* clickedEvent(const MonthTarget& target, MonthWeekRowView& row) const;
+    // A pointer's single click on an event: its card after the double-click
+    // decision (see handleClick).
+    void showEventAfterDoubleClickWait(const MonthTarget& target, MonthWeekRowView& row,
+                                       std::optional<quint64> pressTimestamp, quint64 heldMs);
+    void withdrawPendingCard();
     void showFocusTask(const FocusTaskMerge::Item& item, const CalendarRenderEvent& block,
                        MonthWeekRowView& row, QRectF rect);
     void showTaskChip(const TaskChip& chip, bool doubleClick, MonthWeekRowView& row, QRectF rect);
@@ -165,6 +180,7 @@ private:
     GridPopoverPresenter* m_presenter = nullptr;
     QList<QPointer<MonthWeekRowView>> m_rows;
     std::optional<QString> m_presentedEventID;
+    std::optional<quint64> m_pendingCard;  // the clock's timer of a card waiting for a double click
     struct CachedStyle {
         AppTheme theme;
         TimeDisplayMode timeMode;

@@ -405,7 +405,8 @@ void MonthWeekRowView::mouseReleaseEvent(QMouseEvent* event) {
     const Pressed pressed = *m_pressed;
     m_pressed.reset();
     if (target(event->position()) != pressed.target) return;
-    if (m_controller) m_controller->handleClick(pressed.target, *this, count, pressed.timestamp);
+    const quint64 held = event->timestamp() >= pressed.timestamp ? event->timestamp() - pressed.timestamp : 0;
+    if (m_controller) m_controller->handleClick(pressed.target, *this, count, pressed.timestamp, held);
 }
 
 void MonthWeekRowView::contextMenuEvent(QContextMenuEvent* event) {

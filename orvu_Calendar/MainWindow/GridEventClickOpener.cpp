@@ -4,7 +4,10 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QStyleHints>
+#include <algorithm>
+#include <chrono>
 
+#include "OrvuFoundation/Async/Clock.h"
 #include "orvu_Calendar/Grids/WeekSceneView.h"
 
 namespace orvu {
@@ -12,7 +15,41 @@ namespace orvu {
 GridEventClickOpener::GridEventClickOpener(Handler onClick, Handler onContextMenu, QObject* parent)
     : QObject(parent), m_onClick(std::move(onClick)), m_onContextMenu(std::move(onContextMenu)) {}
 
-GridEventClickOpener::~GridEventClickOpener() = default;
+GridEventClickOpener::~GridEventClickOpener() {
+    withdrawPending();
+}
+
+namespace {
+quint64 doubleClickInterval() {
+    return quint64(std::max(QGuiApplication::styleHints()->mouseDoubleClickInterval(), 0));
+}
+}  // namespace
+
+void GridEventClickOpener::setDoubleClickWait(std::shared_ptr<Clock> clock, std::function<bool()> applies,
+                                              Handler onWaiting) {
+    withdrawPending();
+    m_clock = std::move(clock);
+    m_waitApplies = std::move(applies);
+    m_onWaiting = std::move(onWaiting);
+}
+
+void GridEventClickOpener::report(const Hit& hit) {
+    if (hit.view && m_onClick) m_onClick(hit);
+}
+
+void GridEventClickOpener::withdrawPending() {
+    if (!m_pending) return;
+    if (m_clock && m_pending->timer) m_clock->cancelTimer(m_pending->timer);
+    m_pending.reset();
+}
+
+bool GridEventClickOpener::isSecondPress(const WeekSceneView& view, const std::optional<Hit>& hit,
+                                         quint64 timestamp) const {
+    if (!m_pending || !hit || m_pending->hit.view != &view || hit->eventID != m_pending->hit.eventID)
+        return false;
+    const quint64 first = m_pending->hit.pressTimestamp.value_or(0);
+    return timestamp >= first && timestamp - first <= doubleClickInterval();
+}
 
 void GridEventClickOpener::watch(WeekSceneView* view) {
     if (!view) return;
@@ -44,8 +81,14 @@ bool GridEventClickOpener::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             m_press.reset();
-            if (mouse->button() != Qt::LeftButton) break;
-            if (std::optional<Hit> hit = hitAt(*view, mouse->position())) {
+            std::optional<Hit> hit =
+                mouse->button() == Qt::LeftButton ? hitAt(*view, mouse->position()) : std::nullopt;
+            // A second press on the pending click's event makes it a double
+            // click, which the grid opens; any other press moves on from it.
+            const bool second =
+                mouse->button() == Qt::LeftButton && isSecondPress(*view, hit, mouse->timestamp());
+            withdrawPending();
+            if (hit && !second) {
                 hit->pressTimestamp = mouse->timestamp();
                 m_press = Press{view, mouse->position(), std::move(*hit)};
             }
@@ -65,15 +108,35 @@ bool GridEventClickOpener::eventFilter(QObject* watched, QEvent* event) {
             m_press.reset();
             const bool still = (mouse->position() - press.position).manhattanLength() <=
                                QGuiApplication::styleHints()->startDragDistance();
-            if (press.view == view && still && m_onClick) m_onClick(press.hit);
+            if (press.view != view || !still) break;
+            if (!m_clock || !m_waitApplies || !m_waitApplies()) {
+                report(press.hit);
+                break;
+            }
+            // The decision falls when the interval from the press runs out.
+            const quint64 pressed = press.hit.pressTimestamp.value_or(mouse->timestamp());
+            const quint64 held = mouse->timestamp() >= pressed ? mouse->timestamp() - pressed : 0;
+            const quint64 interval = doubleClickInterval();
+            const auto left = std::chrono::milliseconds(interval - std::min(held, interval));
+            m_pending = Pending{press.hit, 0};
+            m_pending->timer =
+                m_clock->startTimer(left, false, [self = QPointer<GridEventClickOpener>(this)] {
+                    if (!self || !self->m_pending) return;
+                    const Hit hit = std::move(self->m_pending->hit);
+                    self->m_pending.reset();
+                    self->report(hit);
+                });
+            if (m_onWaiting) m_onWaiting(press.hit);
             break;
         }
         case QEvent::MouseButtonDblClick:
             // The second press of a double click opens nothing a second time.
             m_press.reset();
+            withdrawPending();
             break;
         case QEvent::ContextMenu: {
             const auto* menu = static_cast<QContextMenuEvent*>(event);
+            withdrawPending();
             std::optional<Hit> hit = hitAt(*view, QPointF(menu->pos()));
             if (!hit) break;
             hit->globalPosition = menu->globalPos();

@@ -336,6 +336,10 @@ QCoro::Task<void> ICSImport::confirmICSImport() {
     showProgress(*run);
     auto write = m_model.isDemoMode() ? writeDemoBatches(run) : writeBatches(run);
     co_await std::move(write);
+    // The batches were written unannounced: the views read the store once
+    // for the whole import, also one cancelled, cut short or left by its
+    // window (the repository outlives the window).
+    if (run->written > 0) run->repository->announceLocalChanges();
     if (run->sheet) run->sheet->done();
     // A window that closed meanwhile keeps what was written and shows nothing.
     if (!alive) co_return;
@@ -436,7 +440,8 @@ QCoro::Task<void> ICSImport::writeBatches(std::shared_ptr<Run> run) {
         QStringList ids;
         try {
             // The file's guests did not ask to hear from this calendar.
-            auto write = run->repository->createEvents(std::move(batch), QStringLiteral("none"));
+            auto write = run->repository->createEvents(std::move(batch), QStringLiteral("none"),
+                                                       ChangeAnnouncement::byCaller);
             ids = co_await std::move(write);
         } catch (const AppError& error) {
             run->failure = error.message();
@@ -475,7 +480,8 @@ QCoro::Task<void> ICSImport::writeDemoBatches(std::shared_ptr<Run> run) {
             batch.append(event);
         }
         // Stamped synced with the demo clock and saved; nothing reaches Google.
-        DemoLocalWrites(context, {clock, center, {}, {}}).markEventsModified(batch);
+        DemoLocalWrites(context, {clock, center, {}, {}})
+            .markEventsModified(batch, ChangeAnnouncement::byCaller);
         run->written += batch.size();
         if (run->sheet) run->sheet->setWritten(run->written);
         m_progress = Progress{run->written, total};

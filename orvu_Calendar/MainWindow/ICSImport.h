@@ -52,7 +52,11 @@ class UserDefaults;
 // paced by its rate limit and Google's answers
 // (CalendarRepository::drainPendingMutations). In
 // demo mode the events go to the store through the demo writes instead, in
-// batches on the main thread, and nothing is queued for Google.
+// batches on the main thread, and nothing is queued for Google. Either way
+// the batches are written unannounced and the import announces its change
+// once, when it ends (CalendarRepository::announceLocalChanges), so the views
+// read the store once per import; a change the user makes meanwhile is
+// announced at once, as ever.
 //
 // Starts on "orvu.importICS" (shows the file picker) and "orvu.openICSFiles"
 // (user info "urls": the file URLs). Only local regular files of at most

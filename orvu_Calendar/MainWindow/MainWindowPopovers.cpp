@@ -56,6 +56,21 @@ MainWindowPopovers::MainWindowPopovers(Environment environment, QWidget* window)
     m_opener = new GridEventClickOpener(
         [this](const Hit& hit) { openEventCard(hit.eventID, hit.anchor, hit.view, hit.pressTimestamp); },
         [this](const Hit& hit) { openContextMenu(hit.eventID, hit.globalPosition, hit.view); }, this);
+    // A click's card waits until it is known not to begin a double click,
+    // which opens the editor with no card drawn on the way; its event is
+    // selected at once. A click that goes to the inspector shows no card and
+    // goes at once.
+    m_opener->setDoubleClickWait(
+        m_env.clock,
+        [defaults = m_env.defaults] {
+            return !defaults ||
+                   !defaults->boolean(EventPopoverController::kInspectorEditorKey).value_or(false);
+        },
+        [this](const Hit& hit) {
+            const QString tileID = hit.eventID;
+            const QString eventID = LocalSeriesOccurrences::masterID(tileID).value_or(tileID);
+            if (const std::shared_ptr<Event> event = resolve(eventID)) selectTile(hit.view, tileID, *event);
+        });
     m_presenter = new GridPopoverPresenter(m_env.clock, m_registry, this);
     m_presenter->setAnchorView(window);
     setTheme(m_theme);
@@ -234,22 +249,23 @@ void MainWindowPopovers::openEventCard(const QString& tileID, const QRect& ancho
         options.onEdit = refuse;
         options.onDelete = refuse;
     }
-    // The clicked event becomes its page's selection, as the keyboard's
-    // commands on the selected event expect.
-    // A local repeat stays selected by its own id, which no command resolves
-    // to a stored event, so no key acts on the series' first event for it.
-    options.onSelect = [page = QPointer<QWidget>(tileView), tileID, seriesID](Event& selected) {
-        const QString selectedID = seriesID ? tileID : selected.id();
-        for (QWidget* widget = page; widget; widget = widget->parentWidget()) {
-            if (auto* week = qobject_cast<WeekView*>(widget))
-                return week->host().setSelectedEventID(selectedID);
-            if (auto* day = qobject_cast<DayView*>(widget)) return day->host().setSelectedEventID(selectedID);
-        }
+    options.onSelect = [page = QPointer<QWidget>(tileView), tileID](Event& selected) {
+        selectTile(page, tileID, selected);
     };
     m_cardController = new EventPopoverController(stand, CalendarEventSource(eventID), std::move(environment),
                                                   std::move(options));
     if (pressTimestamp) m_cardController->notePress(*pressTimestamp);
     m_cardController->handleClick();
+}
+
+void MainWindowPopovers::selectTile(QWidget* tileView, const QString& tileID, const Event& event) {
+    // A local repeat stays selected by its own id, which no command resolves
+    // to a stored event, so no key acts on the series' first event for it.
+    const QString selectedID = LocalSeriesOccurrences::masterID(tileID) ? tileID : event.id();
+    for (QWidget* widget = tileView; widget; widget = widget->parentWidget()) {
+        if (auto* week = qobject_cast<WeekView*>(widget)) return week->host().setSelectedEventID(selectedID);
+        if (auto* day = qobject_cast<DayView*>(widget)) return day->host().setSelectedEventID(selectedID);
+    }
 }
 
 QMenu* MainWindowPopovers::openContextMenu(const QString& eventID, const QPoint& globalPosition,

@@ -124,6 +124,9 @@ public:
 private:
     void openRevealedEvent(const QString& eventID, WeekTimedGridView& grid);
     std::shared_ptr<Event> resolve(const QString& eventID) const;
+    // Makes the clicked tile's event its page's selection, as the keyboard's
+    // commands on the selected event expect.
+    static void selectTile(QWidget* tileView, const QString& tileID, const Event& event);
     // The event's calendar among the window's, or null.
     std::shared_ptr<Calendar> calendarOf(const Event& event) const;
 

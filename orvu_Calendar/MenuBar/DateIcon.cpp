@@ -114,10 +114,6 @@ QDate DateIcon::today() const {
     return QDate(day.year.value_or(1970), day.month.value_or(1), day.day.value_or(1));
 }
 
-DateIconRenderer& DateIcon::renderer() const {
-    return m_env.renderer ? *m_env.renderer : DateIconRenderer::shared();
-}
-
 void DateIcon::refresh() {
     const AppIconChoice choice = m_env.defaults ? storedChoice(*m_env.defaults) : AppIconChoice{};
     const bool dark = isDark();
@@ -209,8 +205,13 @@ QIcon DateIcon::applicationIcon() {
 QImage DateIcon::plainIconImage(std::optional<AppIconStyle> style, std::optional<bool> dark) const {
     const AppIconStyle shownStyle =
         style.value_or(m_env.defaults ? storedChoice(*m_env.defaults).style : AppIconStyle::modern);
+    // As for a refresh: a renderer of its own, so the 1024-pixel tile and its
+    // artwork go with the caller's copy once it has made its sizes.
+    std::optional<DateIconRenderer> own;
+    if (!m_env.renderer) own.emplace();
+    DateIconRenderer& drawer = m_env.renderer ? *m_env.renderer : *own;
     if (const std::optional<QImage> tile =
-            renderer().tileImage(shownStyle, false, today(), dark.value_or(isDark())))
+            drawer.tileImage(shownStyle, false, today(), dark.value_or(isDark())))
         return *tile;
     return applicationIcon().pixmap(DateIconRenderer::kTileSize).toImage();
 }

@@ -70,8 +70,8 @@ public:
         // Sets the application's icon (absent: QGuiApplication::setWindowIcon
         // and the tray's dated icon).
         std::function<void(const QIcon&)> setIcon;
-        // Absent: a renderer for each refresh, kept no longer than it, and
-        // the process's shared one for plainIconImage().
+        // Absent: a renderer for each refresh and each plainIconImage(),
+        // kept no longer than that call.
         DateIconRenderer* renderer = nullptr;
     };
 
@@ -124,7 +124,6 @@ Q_SIGNALS:
 private:
     bool isDark() const;
     QDate today() const;
-    DateIconRenderer& renderer() const;
     void announce(const AppIconChoice& choice);
     void updateIconFile();
 

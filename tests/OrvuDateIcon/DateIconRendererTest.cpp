@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QFontDatabase>
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <cmath>
@@ -259,6 +260,29 @@ TEST(DateIconRenderer, WithoutTheDigitsFontClassicDateTilesAreAbsent) {
     EXPECT_TRUE(renderer.tileImage(AppIconStyle::modern, true, kWednesday, false).has_value());
     // Nothing was cached for the failures.
     EXPECT_EQ(renderer.cachedKeys().size(), 2);
+}
+
+// A renderer is made for each day's tile and let go after it: the fonts the
+// tiles are set in join the process's font database once per font file
+// (the database keeps each one's bytes), not once per renderer.
+TEST(DateIconRenderer, RenderersMadeOneAfterAnotherAddEachFontFileOnce) {
+    const std::optional<QByteArray> probe = DateIconResources().fontBytes(QStringLiteral("Inter-Bold.otf"));
+    ASSERT_TRUE(probe.has_value());
+    // The slot the database gives the next font it is handed.
+    const auto nextSlot = [&probe] {
+        const int id = QFontDatabase::addApplicationFontFromData(*probe);
+        QFontDatabase::removeApplicationFont(id);
+        return id;
+    };
+    const int before = nextSlot();
+    ASSERT_GE(before, 0);
+    for (int day = 0; day < 3; ++day) {
+        DateIconRenderer renderer;
+        EXPECT_TRUE(renderer.tileImage(AppIconStyle::classic, true, kWednesday.addDays(day), false));
+        EXPECT_TRUE(renderer.tileImage(AppIconStyle::modern, true, kWednesday.addDays(day), false));
+    }
+    // Inter Bold and Inter SemiBold, at most once each.
+    EXPECT_LE(nextSlot() - before, 2);
 }
 
 TEST(DateIconRenderer, MissingArtworkGivesNoTile) {

@@ -3174,12 +3174,20 @@ At home on your desktop.</source>
         <translation>قبل ساعتين</translation>
     </message>
     <message>
+        <source>A newer version of Orvu wrote your calendar data. Update Orvu to open it.</source>
+        <translation>كتب إصدار أحدث من Orvu بيانات تقويمك. حدّث Orvu لفتحها.</translation>
+    </message>
+    <message>
         <source>API error (%lld): %@</source>
         <translation>خطأ في API (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
         <translation>طوال اليوم</translation>
+    </message>
+    <message>
+        <source>Another program is using your calendar data. Close it and try again.</source>
+        <translation>يستخدم برنامج آخر بيانات تقويمك. أغلقه وحاول مجددًا.</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -3286,8 +3294,16 @@ At home on your desktop.</source>
         <translation>تعذّر على Orvu إرسال هذا التغيير إلى %1. حاول مجددًا بعد المزامنة التالية.</translation>
     </message>
     <message>
+        <source>Orvu couldn’t bring your calendar data up to date for this version. Try again.</source>
+        <translation>تعذّر على Orvu تحديث بيانات تقويمك لتلائم هذا الإصدار. حاول مجددًا.</translation>
+    </message>
+    <message>
         <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
         <translation>لم يُرسل Orvu الطلب، لأن الخادم المضبوط لـ Google لا يجوز له تلقي بيانات تسجيل الدخول لهذا الحساب.</translation>
+    </message>
+    <message>
+        <source>Orvu isn’t allowed to use the file that holds your calendar data. Check the permissions of your data folder and try again.</source>
+        <translation>لا يُسمح لـ Orvu باستخدام الملف الذي يحوي بيانات تقويمك. تحقّق من أذونات مجلد بياناتك وحاول مجددًا.</translation>
     </message>
     <message>
         <source>Out of office</source>
@@ -3316,6 +3332,14 @@ At home on your desktop.</source>
     <message>
         <source>Tangerine</source>
         <translation>يوسفي</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>القرص ممتلئ. حرّر بعض المساحة وحاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>The file that holds your calendar data is damaged.</source>
+        <translation>الملف الذي يحوي بيانات تقويمك تالف.</translation>
     </message>
     <message>
         <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>

@@ -3082,12 +3082,20 @@ Hjemme på dit skrivebord.</translation>
         <translation>2 timer før</translation>
     </message>
     <message>
+        <source>A newer version of Orvu wrote your calendar data. Update Orvu to open it.</source>
+        <translation>En nyere version af Orvu har skrevet dine kalenderdata. Opdater Orvu for at åbne dem.</translation>
+    </message>
+    <message>
         <source>API error (%lld): %@</source>
         <translation>API-fejl (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
         <translation>Hele dagen</translation>
+    </message>
+    <message>
+        <source>Another program is using your calendar data. Close it and try again.</source>
+        <translation>Et andet program bruger dine kalenderdata. Luk det, og prøv igen.</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -3194,8 +3202,16 @@ Hjemme på dit skrivebord.</translation>
         <translation>Orvu kunne ikke sende denne ændring til %1. Prøv igen efter næste synkronisering.</translation>
     </message>
     <message>
+        <source>Orvu couldn’t bring your calendar data up to date for this version. Try again.</source>
+        <translation>Orvu kunne ikke opdatere dine kalenderdata til denne version. Prøv igen.</translation>
+    </message>
+    <message>
         <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
         <translation>Orvu sendte ikke anmodningen, da den server, der er angivet for Google, ikke må modtage denne kontos logindoplysninger.</translation>
+    </message>
+    <message>
+        <source>Orvu isn’t allowed to use the file that holds your calendar data. Check the permissions of your data folder and try again.</source>
+        <translation>Orvu har ikke tilladelse til at bruge filen med dine kalenderdata. Kontrollér tilladelserne for din datamappe, og prøv igen.</translation>
     </message>
     <message>
         <source>Out of office</source>
@@ -3224,6 +3240,14 @@ Hjemme på dit skrivebord.</translation>
     <message>
         <source>Tangerine</source>
         <translation>Mandarin</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>Disken er fuld. Frigør noget plads, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>The file that holds your calendar data is damaged.</source>
+        <translation>Filen med dine kalenderdata er beskadiget.</translation>
     </message>
     <message>
         <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>

@@ -3082,12 +3082,20 @@ Zu Hause auf Ihrem Desktop.</translation>
         <translation>2 Stunden vorher</translation>
     </message>
     <message>
+        <source>A newer version of Orvu wrote your calendar data. Update Orvu to open it.</source>
+        <translation>Eine neuere Version von Orvu hat Ihre Kalenderdaten geschrieben. Aktualisieren Sie Orvu, um sie zu öffnen.</translation>
+    </message>
+    <message>
         <source>API error (%lld): %@</source>
         <translation>API-Fehler (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
         <translation>Ganztägig</translation>
+    </message>
+    <message>
+        <source>Another program is using your calendar data. Close it and try again.</source>
+        <translation>Ein anderes Programm verwendet Ihre Kalenderdaten. Schließen Sie es und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -3194,8 +3202,16 @@ Zu Hause auf Ihrem Desktop.</translation>
         <translation>Orvu konnte diese Änderung nicht an %1 senden. Versuchen Sie es nach der nächsten Synchronisierung erneut.</translation>
     </message>
     <message>
+        <source>Orvu couldn’t bring your calendar data up to date for this version. Try again.</source>
+        <translation>Orvu konnte Ihre Kalenderdaten nicht für diese Version aktualisieren. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
         <translation>Orvu hat die Anfrage nicht gesendet, da der für Google eingestellte Server die Anmeldedaten dieses Kontos nicht erhalten darf.</translation>
+    </message>
+    <message>
+        <source>Orvu isn’t allowed to use the file that holds your calendar data. Check the permissions of your data folder and try again.</source>
+        <translation>Orvu darf die Datei mit Ihren Kalenderdaten nicht verwenden. Prüfen Sie die Berechtigungen Ihres Datenordners und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Out of office</source>
@@ -3224,6 +3240,14 @@ Zu Hause auf Ihrem Desktop.</translation>
     <message>
         <source>Tangerine</source>
         <translation>Mandarine</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>Der Datenträger ist voll. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The file that holds your calendar data is damaged.</source>
+        <translation>Die Datei mit Ihren Kalenderdaten ist beschädigt.</translation>
     </message>
     <message>
         <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>

@@ -3082,12 +3082,20 @@ Como en casa en tu escritorio.</translation>
         <translation>2 horas antes</translation>
     </message>
     <message>
+        <source>A newer version of Orvu wrote your calendar data. Update Orvu to open it.</source>
+        <translation>Una versión más reciente de Orvu ha escrito tus datos del calendario. Actualiza Orvu para abrirlos.</translation>
+    </message>
+    <message>
         <source>API error (%lld): %@</source>
         <translation>Error de la API (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
         <translation>Todo el día</translation>
+    </message>
+    <message>
+        <source>Another program is using your calendar data. Close it and try again.</source>
+        <translation>Otro programa está usando tus datos del calendario. Ciérralo e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -3194,8 +3202,16 @@ Como en casa en tu escritorio.</translation>
         <translation>Orvu no ha podido enviar este cambio a %1. Inténtalo de nuevo tras la próxima sincronización.</translation>
     </message>
     <message>
+        <source>Orvu couldn’t bring your calendar data up to date for this version. Try again.</source>
+        <translation>Orvu no ha podido actualizar tus datos del calendario para esta versión. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
         <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
         <translation>Orvu no ha enviado la solicitud porque el servidor configurado para Google no debe recibir los datos de inicio de sesión de esta cuenta.</translation>
+    </message>
+    <message>
+        <source>Orvu isn’t allowed to use the file that holds your calendar data. Check the permissions of your data folder and try again.</source>
+        <translation>Orvu no tiene permiso para usar el archivo que contiene tus datos del calendario. Comprueba los permisos de tu carpeta de datos e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Out of office</source>
@@ -3224,6 +3240,14 @@ Como en casa en tu escritorio.</translation>
     <message>
         <source>Tangerine</source>
         <translation>Mandarina</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>El disco está lleno. Libera algo de espacio e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The file that holds your calendar data is damaged.</source>
+        <translation>El archivo que contiene tus datos del calendario está dañado.</translation>
     </message>
     <message>
         <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>

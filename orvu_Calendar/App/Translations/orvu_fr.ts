@@ -3082,12 +3082,20 @@ Chez lui sur votre bureau.</translation>
         <translation>2 heures avant</translation>
     </message>
     <message>
+        <source>A newer version of Orvu wrote your calendar data. Update Orvu to open it.</source>
+        <translation>Une version plus récente d’Orvu a écrit vos données de calendrier. Mettez Orvu à jour pour les ouvrir.</translation>
+    </message>
+    <message>
         <source>API error (%lld): %@</source>
         <translation>Erreur d’API (%lld) : %@</translation>
     </message>
     <message>
         <source>All-day</source>
         <translation>Toute la journée</translation>
+    </message>
+    <message>
+        <source>Another program is using your calendar data. Close it and try again.</source>
+        <translation>Un autre programme utilise vos données de calendrier. Fermez-le et réessayez.</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -3194,8 +3202,16 @@ Chez lui sur votre bureau.</translation>
         <translation>Orvu n’a pas pu envoyer cette modification à %1. Réessayez après la prochaine synchronisation.</translation>
     </message>
     <message>
+        <source>Orvu couldn’t bring your calendar data up to date for this version. Try again.</source>
+        <translation>Orvu n’a pas pu mettre à jour vos données de calendrier pour cette version. Réessayez.</translation>
+    </message>
+    <message>
         <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
         <translation>Orvu n’a pas envoyé la requête, car le serveur défini pour Google ne doit pas recevoir les informations de connexion de ce compte.</translation>
+    </message>
+    <message>
+        <source>Orvu isn’t allowed to use the file that holds your calendar data. Check the permissions of your data folder and try again.</source>
+        <translation>Orvu n’est pas autorisé à utiliser le fichier qui contient vos données de calendrier. Vérifiez les autorisations de votre dossier de données et réessayez.</translation>
     </message>
     <message>
         <source>Out of office</source>
@@ -3224,6 +3240,14 @@ Chez lui sur votre bureau.</translation>
     <message>
         <source>Tangerine</source>
         <translation>Mandarine</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>Le disque est plein. Libérez de l’espace et réessayez.</translation>
+    </message>
+    <message>
+        <source>The file that holds your calendar data is damaged.</source>
+        <translation>Le fichier qui contient vos données de calendrier est endommagé.</translation>
     </message>
     <message>
         <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>

@@ -3082,12 +3082,20 @@ Di casa sul tuo desktop.</translation>
         <translation>2 ore prima</translation>
     </message>
     <message>
+        <source>A newer version of Orvu wrote your calendar data. Update Orvu to open it.</source>
+        <translation>Una versione più recente di Orvu ha scritto i dati del calendario. Aggiorna Orvu per aprirli.</translation>
+    </message>
+    <message>
         <source>API error (%lld): %@</source>
         <translation>Errore API (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
         <translation>Tutto il giorno</translation>
+    </message>
+    <message>
+        <source>Another program is using your calendar data. Close it and try again.</source>
+        <translation>Un altro programma sta usando i dati del calendario. Chiudilo e riprova.</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -3194,8 +3202,16 @@ Di casa sul tuo desktop.</translation>
         <translation>Orvu non è riuscito a inviare questa modifica a %1. Riprova dopo la prossima sincronizzazione.</translation>
     </message>
     <message>
+        <source>Orvu couldn’t bring your calendar data up to date for this version. Try again.</source>
+        <translation>Orvu non è riuscito ad aggiornare i dati del calendario per questa versione. Riprova.</translation>
+    </message>
+    <message>
         <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
         <translation>Orvu non ha inviato la richiesta perché il server impostato per Google non deve ricevere le credenziali di accesso di questo account.</translation>
+    </message>
+    <message>
+        <source>Orvu isn’t allowed to use the file that holds your calendar data. Check the permissions of your data folder and try again.</source>
+        <translation>Orvu non ha l&apos;autorizzazione per usare il file che contiene i dati del calendario. Controlla le autorizzazioni della cartella dei dati e riprova.</translation>
     </message>
     <message>
         <source>Out of office</source>
@@ -3224,6 +3240,14 @@ Di casa sul tuo desktop.</translation>
     <message>
         <source>Tangerine</source>
         <translation>Mandarino</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>Il disco è pieno. Libera un po&apos; di spazio e riprova.</translation>
+    </message>
+    <message>
+        <source>The file that holds your calendar data is damaged.</source>
+        <translation>Il file che contiene i dati del calendario è danneggiato.</translation>
     </message>
     <message>
         <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>

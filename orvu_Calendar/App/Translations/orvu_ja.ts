@@ -3059,12 +3059,20 @@ At home on your desktop.</source>
         <translation>2 時間前</translation>
     </message>
     <message>
+        <source>A newer version of Orvu wrote your calendar data. Update Orvu to open it.</source>
+        <translation>新しいバージョンの Orvu がカレンダーデータを書き込みました。開くには Orvu を更新してください。</translation>
+    </message>
+    <message>
         <source>API error (%lld): %@</source>
         <translation>API エラー (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
         <translation>終日</translation>
+    </message>
+    <message>
+        <source>Another program is using your calendar data. Close it and try again.</source>
+        <translation>別のプログラムがカレンダーデータを使用しています。そのプログラムを閉じてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -3171,8 +3179,16 @@ At home on your desktop.</source>
         <translation>Orvu はこの変更を %1 に送信できませんでした。次回の同期後にもう一度お試しください。</translation>
     </message>
     <message>
+        <source>Orvu couldn’t bring your calendar data up to date for this version. Try again.</source>
+        <translation>Orvu はカレンダーデータをこのバージョン用に更新できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
         <translation>Google 用に設定されたサーバーはこのアカウントのサインイン情報を受け取ることが許可されていないため、Orvu は送信しませんでした。</translation>
+    </message>
+    <message>
+        <source>Orvu isn’t allowed to use the file that holds your calendar data. Check the permissions of your data folder and try again.</source>
+        <translation>Orvu には、カレンダーデータを保存しているファイルを使用する権限がありません。データフォルダーの権限を確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Out of office</source>
@@ -3201,6 +3217,14 @@ At home on your desktop.</source>
     <message>
         <source>Tangerine</source>
         <translation>ミカン</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>ディスクがいっぱいです。空き容量を確保してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The file that holds your calendar data is damaged.</source>
+        <translation>カレンダーデータを保存しているファイルが破損しています。</translation>
     </message>
     <message>
         <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>

@@ -3059,12 +3059,20 @@ At home on your desktop.</source>
         <translation>2시간 전</translation>
     </message>
     <message>
+        <source>A newer version of Orvu wrote your calendar data. Update Orvu to open it.</source>
+        <translation>더 새로운 버전의 Orvu가 캘린더 데이터를 기록했습니다. 열려면 Orvu를 업데이트하세요.</translation>
+    </message>
+    <message>
         <source>API error (%lld): %@</source>
         <translation>API 오류(%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
         <translation>종일</translation>
+    </message>
+    <message>
+        <source>Another program is using your calendar data. Close it and try again.</source>
+        <translation>다른 프로그램이 캘린더 데이터를 사용하고 있습니다. 해당 프로그램을 닫은 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -3171,8 +3179,16 @@ At home on your desktop.</source>
         <translation>Orvu가 이 변경 사항을 %1에 보내지 못했습니다. 다음 동기화 후 다시 시도하세요.</translation>
     </message>
     <message>
+        <source>Orvu couldn’t bring your calendar data up to date for this version. Try again.</source>
+        <translation>Orvu가 이 버전에 맞게 캘린더 데이터를 업데이트할 수 없습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
         <translation>Google용으로 설정된 서버는 이 계정의 로그인 정보를 받을 수 없으므로 Orvu가 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Orvu isn’t allowed to use the file that holds your calendar data. Check the permissions of your data folder and try again.</source>
+        <translation>Orvu에 캘린더 데이터가 저장된 파일을 사용할 권한이 없습니다. 데이터 폴더의 권한을 확인한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Out of office</source>
@@ -3201,6 +3217,14 @@ At home on your desktop.</source>
     <message>
         <source>Tangerine</source>
         <translation>귤</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>디스크가 가득 찼습니다. 공간을 확보한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The file that holds your calendar data is damaged.</source>
+        <translation>캘린더 데이터가 저장된 파일이 손상되었습니다.</translation>
     </message>
     <message>
         <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>

@@ -3082,12 +3082,20 @@ Thuis op uw bureaublad.</translation>
         <translation>2 uur van tevoren</translation>
     </message>
     <message>
+        <source>A newer version of Orvu wrote your calendar data. Update Orvu to open it.</source>
+        <translation>Een nieuwere versie van Orvu heeft uw agendagegevens geschreven. Werk Orvu bij om ze te openen.</translation>
+    </message>
+    <message>
         <source>API error (%lld): %@</source>
         <translation>API-fout (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
         <translation>Hele dag</translation>
+    </message>
+    <message>
+        <source>Another program is using your calendar data. Close it and try again.</source>
+        <translation>Een ander programma gebruikt uw agendagegevens. Sluit het en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -3194,8 +3202,16 @@ Thuis op uw bureaublad.</translation>
         <translation>Orvu kon deze wijziging niet naar %1 verzenden. Probeer het na de volgende synchronisatie opnieuw.</translation>
     </message>
     <message>
+        <source>Orvu couldn’t bring your calendar data up to date for this version. Try again.</source>
+        <translation>Orvu kon uw agendagegevens niet bijwerken voor deze versie. Probeer het opnieuw.</translation>
+    </message>
+    <message>
         <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
         <translation>Orvu heeft het verzoek niet verzonden, omdat de voor Google ingestelde server de inloggegevens van dit account niet mag ontvangen.</translation>
+    </message>
+    <message>
+        <source>Orvu isn’t allowed to use the file that holds your calendar data. Check the permissions of your data folder and try again.</source>
+        <translation>Orvu mag het bestand met uw agendagegevens niet gebruiken. Controleer de rechten van uw gegevensmap en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Out of office</source>
@@ -3224,6 +3240,14 @@ Thuis op uw bureaublad.</translation>
     <message>
         <source>Tangerine</source>
         <translation>Mandarijn</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>De schijf is vol. Maak wat ruimte vrij en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The file that holds your calendar data is damaged.</source>
+        <translation>Het bestand met uw agendagegevens is beschadigd.</translation>
     </message>
     <message>
         <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>

@@ -3105,12 +3105,20 @@ Jak u siebie na pulpicie.</translation>
         <translation>2 godziny wcześniej</translation>
     </message>
     <message>
+        <source>A newer version of Orvu wrote your calendar data. Update Orvu to open it.</source>
+        <translation>Nowsza wersja Orvu zapisała dane kalendarza. Aby je otworzyć, należy zaktualizować Orvu.</translation>
+    </message>
+    <message>
         <source>API error (%lld): %@</source>
         <translation>Błąd API (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
         <translation>Całodniowe</translation>
+    </message>
+    <message>
+        <source>Another program is using your calendar data. Close it and try again.</source>
+        <translation>Inny program używa danych kalendarza. Należy go zamknąć i spróbować ponownie.</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -3217,8 +3225,16 @@ Jak u siebie na pulpicie.</translation>
         <translation>Orvu nie może wysłać tej zmiany do %1. Należy spróbować ponownie po następnej synchronizacji.</translation>
     </message>
     <message>
+        <source>Orvu couldn’t bring your calendar data up to date for this version. Try again.</source>
+        <translation>Nie udało się dostosować danych kalendarza do tej wersji Orvu. Należy spróbować ponownie.</translation>
+    </message>
+    <message>
         <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
         <translation>Orvu nie wysłał żądania, ponieważ serwer ustawiony dla Google nie może otrzymywać danych logowania tego konta.</translation>
+    </message>
+    <message>
+        <source>Orvu isn’t allowed to use the file that holds your calendar data. Check the permissions of your data folder and try again.</source>
+        <translation>Orvu nie ma uprawnień do używania pliku z danymi kalendarza. Należy sprawdzić uprawnienia katalogu danych i spróbować ponownie.</translation>
     </message>
     <message>
         <source>Out of office</source>
@@ -3247,6 +3263,14 @@ Jak u siebie na pulpicie.</translation>
     <message>
         <source>Tangerine</source>
         <translation>Mandarynkowy</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>Dysk jest pełny. Należy zwolnić trochę miejsca i spróbować ponownie.</translation>
+    </message>
+    <message>
+        <source>The file that holds your calendar data is damaged.</source>
+        <translation>Plik z danymi kalendarza jest uszkodzony.</translation>
     </message>
     <message>
         <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>

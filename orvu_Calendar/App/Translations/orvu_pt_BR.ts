@@ -3082,12 +3082,20 @@ Em casa na sua área de trabalho.</translation>
         <translation>2 horas antes</translation>
     </message>
     <message>
+        <source>A newer version of Orvu wrote your calendar data. Update Orvu to open it.</source>
+        <translation>Uma versão mais recente do Orvu gravou seus dados do calendário. Atualize o Orvu para abri-los.</translation>
+    </message>
+    <message>
         <source>API error (%lld): %@</source>
         <translation>Erro da API (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
         <translation>Dia inteiro</translation>
+    </message>
+    <message>
+        <source>Another program is using your calendar data. Close it and try again.</source>
+        <translation>Outro programa está usando seus dados do calendário. Feche-o e tente novamente.</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -3194,8 +3202,16 @@ Em casa na sua área de trabalho.</translation>
         <translation>O Orvu não conseguiu enviar esta alteração para %1. Tente novamente após a próxima sincronização.</translation>
     </message>
     <message>
+        <source>Orvu couldn’t bring your calendar data up to date for this version. Try again.</source>
+        <translation>O Orvu não conseguiu atualizar seus dados do calendário para esta versão. Tente novamente.</translation>
+    </message>
+    <message>
         <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
         <translation>O Orvu não enviou a solicitação porque o servidor definido para o Google não pode receber os dados de login desta conta.</translation>
+    </message>
+    <message>
+        <source>Orvu isn’t allowed to use the file that holds your calendar data. Check the permissions of your data folder and try again.</source>
+        <translation>O Orvu não tem permissão para usar o arquivo que contém seus dados do calendário. Verifique as permissões da sua pasta de dados e tente novamente.</translation>
     </message>
     <message>
         <source>Out of office</source>
@@ -3224,6 +3240,14 @@ Em casa na sua área de trabalho.</translation>
     <message>
         <source>Tangerine</source>
         <translation>Tangerina</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>O disco está cheio. Libere algum espaço e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The file that holds your calendar data is damaged.</source>
+        <translation>O arquivo que contém seus dados do calendário está danificado.</translation>
     </message>
     <message>
         <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>

@@ -3105,12 +3105,20 @@ At home on your desktop.</source>
         <translation>За 2 часа</translation>
     </message>
     <message>
+        <source>A newer version of Orvu wrote your calendar data. Update Orvu to open it.</source>
+        <translation>Данные календаря записаны более новой версией Orvu. Обновите Orvu, чтобы открыть их.</translation>
+    </message>
+    <message>
         <source>API error (%lld): %@</source>
         <translation>Ошибка API (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
         <translation>Весь день</translation>
+    </message>
+    <message>
+        <source>Another program is using your calendar data. Close it and try again.</source>
+        <translation>Данные календаря использует другая программа. Закройте её и повторите попытку.</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -3217,8 +3225,16 @@ At home on your desktop.</source>
         <translation>Orvu не удалось отправить это изменение в %1. Повторите попытку после следующей синхронизации.</translation>
     </message>
     <message>
+        <source>Orvu couldn’t bring your calendar data up to date for this version. Try again.</source>
+        <translation>Не удалось обновить данные календаря для этой версии Orvu. Повторите попытку.</translation>
+    </message>
+    <message>
         <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
         <translation>Orvu не отправил запрос, так как серверу, указанному для Google, нельзя получать данные для входа в эту учётную запись.</translation>
+    </message>
+    <message>
+        <source>Orvu isn’t allowed to use the file that holds your calendar data. Check the permissions of your data folder and try again.</source>
+        <translation>У Orvu нет прав на использование файла с данными календаря. Проверьте права доступа к папке данных и повторите попытку.</translation>
     </message>
     <message>
         <source>Out of office</source>
@@ -3247,6 +3263,14 @@ At home on your desktop.</source>
     <message>
         <source>Tangerine</source>
         <translation>Мандариновый</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>Диск заполнен. Освободите место и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The file that holds your calendar data is damaged.</source>
+        <translation>Файл с данными календаря повреждён.</translation>
     </message>
     <message>
         <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>

@@ -3059,12 +3059,20 @@ Ngay trên màn hình nền.</translation>
         <translation>Trước 2 giờ</translation>
     </message>
     <message>
+        <source>A newer version of Orvu wrote your calendar data. Update Orvu to open it.</source>
+        <translation>Một phiên bản Orvu mới hơn đã ghi dữ liệu lịch của bạn. Hãy cập nhật Orvu để mở dữ liệu này.</translation>
+    </message>
+    <message>
         <source>API error (%lld): %@</source>
         <translation>Lỗi API (%lld): %@</translation>
     </message>
     <message>
         <source>All-day</source>
         <translation>Cả ngày</translation>
+    </message>
+    <message>
+        <source>Another program is using your calendar data. Close it and try again.</source>
+        <translation>Một chương trình khác đang sử dụng dữ liệu lịch của bạn. Hãy đóng chương trình đó rồi thử lại.</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -3171,8 +3179,16 @@ Ngay trên màn hình nền.</translation>
         <translation>Orvu không thể gửi thay đổi này đến %1. Hãy thử lại sau lần đồng bộ tiếp theo.</translation>
     </message>
     <message>
+        <source>Orvu couldn’t bring your calendar data up to date for this version. Try again.</source>
+        <translation>Orvu không thể cập nhật dữ liệu lịch của bạn cho phiên bản này. Hãy thử lại.</translation>
+    </message>
+    <message>
         <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
         <translation>Orvu đã không gửi yêu cầu, vì máy chủ được đặt cho Google không được phép nhận thông tin đăng nhập của tài khoản này.</translation>
+    </message>
+    <message>
+        <source>Orvu isn’t allowed to use the file that holds your calendar data. Check the permissions of your data folder and try again.</source>
+        <translation>Orvu không được phép sử dụng tệp chứa dữ liệu lịch của bạn. Hãy kiểm tra quyền của thư mục dữ liệu rồi thử lại.</translation>
     </message>
     <message>
         <source>Out of office</source>
@@ -3201,6 +3217,14 @@ Ngay trên màn hình nền.</translation>
     <message>
         <source>Tangerine</source>
         <translation>Quýt</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>Ổ đĩa đã đầy. Hãy giải phóng bớt dung lượng rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>The file that holds your calendar data is damaged.</source>
+        <translation>Tệp chứa dữ liệu lịch của bạn bị hỏng.</translation>
     </message>
     <message>
         <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>

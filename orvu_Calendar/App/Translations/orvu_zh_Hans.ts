@@ -3059,12 +3059,20 @@ At home on your desktop.</source>
         <translation>提前 2 小时</translation>
     </message>
     <message>
+        <source>A newer version of Orvu wrote your calendar data. Update Orvu to open it.</source>
+        <translation>日历数据是由较新版本的 Orvu 写入的。请更新 Orvu 后再打开。</translation>
+    </message>
+    <message>
         <source>API error (%lld): %@</source>
         <translation>API 错误（%lld）：%@</translation>
     </message>
     <message>
         <source>All-day</source>
         <translation>全天</translation>
+    </message>
+    <message>
+        <source>Another program is using your calendar data. Close it and try again.</source>
+        <translation>另一个程序正在使用日历数据。请关闭该程序后再试。</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -3171,8 +3179,16 @@ At home on your desktop.</source>
         <translation>Orvu 无法将此更改发送到 %1。请在下次同步后再试。</translation>
     </message>
     <message>
+        <source>Orvu couldn’t bring your calendar data up to date for this version. Try again.</source>
+        <translation>Orvu 无法将日历数据更新到此版本。请再试一次。</translation>
+    </message>
+    <message>
         <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
         <translation>Orvu 未发送该请求，因为为 Google 设置的服务器不得接收此账户的登录信息。</translation>
+    </message>
+    <message>
+        <source>Orvu isn’t allowed to use the file that holds your calendar data. Check the permissions of your data folder and try again.</source>
+        <translation>Orvu 无权使用存放日历数据的文件。请检查数据文件夹的权限后再试。</translation>
     </message>
     <message>
         <source>Out of office</source>
@@ -3201,6 +3217,14 @@ At home on your desktop.</source>
     <message>
         <source>Tangerine</source>
         <translation>橘黄</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>磁盘已满。请释放一些空间后再试。</translation>
+    </message>
+    <message>
+        <source>The file that holds your calendar data is damaged.</source>
+        <translation>存放日历数据的文件已损坏。</translation>
     </message>
     <message>
         <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>

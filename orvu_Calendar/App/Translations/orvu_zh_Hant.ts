@@ -3059,12 +3059,20 @@ At home on your desktop.</source>
         <translation>2 小時前</translation>
     </message>
     <message>
+        <source>A newer version of Orvu wrote your calendar data. Update Orvu to open it.</source>
+        <translation>行事曆資料是由較新版本的 Orvu 寫入的。請更新 Orvu 後再開啟。</translation>
+    </message>
+    <message>
         <source>API error (%lld): %@</source>
         <translation>API 錯誤（%lld）：%@</translation>
     </message>
     <message>
         <source>All-day</source>
         <translation>全天</translation>
+    </message>
+    <message>
+        <source>Another program is using your calendar data. Close it and try again.</source>
+        <translation>另一個程式正在使用行事曆資料。請關閉該程式後再試一次。</translation>
     </message>
     <message>
         <source>At time of event</source>
@@ -3171,8 +3179,16 @@ At home on your desktop.</source>
         <translation>Orvu 無法將此變更傳送至 %1。請在下次同步後再試一次。</translation>
     </message>
     <message>
+        <source>Orvu couldn’t bring your calendar data up to date for this version. Try again.</source>
+        <translation>Orvu 無法將行事曆資料更新至此版本。請再試一次。</translation>
+    </message>
+    <message>
         <source>Orvu didn&apos;t send it, as the server set for Google may not receive this account&apos;s sign-in.</source>
         <translation>Orvu 未傳送此要求，因為為 Google 設定的伺服器不得接收此帳號的登入資訊。</translation>
+    </message>
+    <message>
+        <source>Orvu isn’t allowed to use the file that holds your calendar data. Check the permissions of your data folder and try again.</source>
+        <translation>Orvu 無權使用存放行事曆資料的檔案。請檢查資料所在資料夾的權限後再試一次。</translation>
     </message>
     <message>
         <source>Out of office</source>
@@ -3201,6 +3217,14 @@ At home on your desktop.</source>
     <message>
         <source>Tangerine</source>
         <translation>橘黃</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>磁碟已滿。請釋放一些空間後再試一次。</translation>
+    </message>
+    <message>
+        <source>The file that holds your calendar data is damaged.</source>
+        <translation>存放行事曆資料的檔案已損毀。</translation>
     </message>
     <message>
         <source>The keyring kept this account’s sign-in. Unlock it and try again.</source>

@@ -43,9 +43,11 @@ Date DemoLocalWrites::now() const {
     return m_environment.clock->now();
 }
 
-void DemoLocalWrites::markEventsModified(const QList<std::shared_ptr<Event>>& events) {
+void DemoLocalWrites::markEventsModified(const QList<std::shared_ptr<Event>>& events,
+                                         ChangeAnnouncement announcement) {
     CalendarRepository::markSynced(events, now());
-    saveAndPost("change", CalendarRepository::kCalendarDidMutate);
+    saveAndPost("change",
+                announcement == ChangeAnnouncement::now ? CalendarRepository::kCalendarDidMutate : nullptr);
 }
 
 bool DemoLocalWrites::saveAndPost(const char* what, const char* notification) {
@@ -57,6 +59,7 @@ bool DemoLocalWrites::saveAndPost(const char* what, const char* notification) {
         m_context.rollback();
         saved = false;
     }
+    if (!notification) return saved;
     NotificationCenter& center =
         m_environment.center ? *m_environment.center : NotificationCenter::defaultCenter();
     center.post(QString::fromLatin1(notification));

@@ -10,6 +10,7 @@
 
 #include "OrvuCore/GoogleWire/GoogleTask.h"
 #include "OrvuFoundation/Time/Date.h"
+#include "OrvuSync/ChangeAnnouncement.h"
 #include "orvu_Calendar/AppServices/FocusBlocks/FocusBlockEvent.h"
 
 namespace orvu {
@@ -55,8 +56,10 @@ public:
     DemoLocalWrites(ModelContext& context, Environment environment);
 
     // Stamps `events` (records of this context) synced at the clock's
-    // instant, saves and posts the notification, also for an empty list.
-    void markEventsModified(const QList<std::shared_ptr<Event>>& events);
+    // instant, saves and posts the notification, also for an empty list;
+    // with ChangeAnnouncement::byCaller it saves alone and the caller posts.
+    void markEventsModified(const QList<std::shared_ptr<Event>>& events,
+                            ChangeAnnouncement announcement = ChangeAnnouncement::now);
 
     // A new calendar of `account`, owned by the demo user, shown, after the
     // account's other calendars, with a fresh "demo-calendar-" id: saved
@@ -101,7 +104,8 @@ public:
 private:
     Date now() const;
     // Saves the context (rolled back and logged, naming `what`, when that
-    // fails) and posts `notification` either way; false when the save failed.
+    // fails) and posts `notification` (when there is one) either way; false
+    // when the save failed.
     bool saveAndPost(const char* what, const char* notification);
 
     // Set by the constructor for every field left absent.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QAction>
+#include <QtGui/QStyleHints>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -144,6 +145,9 @@ TEST_P(AccountNamesWindow, AnEventsMenuAndItsCardHeadTheirCalendarsByTheAccounts
         << QStringList(headings.begin(), headings.end()).join(u',').toStdString();
 
     QTest::mouseClick(shown.grid(), Qt::LeftButton, {}, *shown.tileCentre(shown.eventID()));
+    settle();
+    shown.clock->advance(
+        std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
     settle();
     PopoverHost* card = shown.window().popovers()->eventCard();
     ASSERT_TRUE(card && card->isOpen());

@@ -299,7 +299,7 @@ TEST_F(DemoModeApplication, AnOrdinaryDemoEventIsCutCopiedAndDuplicatedFromItsMe
 
     // The Edit menu acts on the selected event: a click on its tile selects it.
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    test::clickAt(*week->timedGrid(), *tileCentre());
+    test::clickEventAt(*week->timedGrid(), *tileCentre(), *clock);
     ASSERT_TRUE(test::settleEvents());
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     QApplication::setActiveWindow(&window());

@@ -3,7 +3,8 @@
 // timestamps, so Qt's popup handling and double-click detection run as they
 // do for a user. A click opens the event's card; a double click within the
 // desktop's interval opens the editor and leaves no card; in day, week and
-// month mode alike.
+// month mode alike. In day and week a click's card waits until the interval
+// has run out, so a double click shows no card at all on the way.
 #include <gtest/gtest.h>
 
 #include <QtGui/QStyleHints>
@@ -61,6 +62,25 @@ void clicks(QWidget& view, QPointF at, std::optional<int> gap) {
     deliver(view, at, QEvent::MouseButtonRelease, start + *gap + 20);
 }
 
+// Counts the showings and paints of popover windows while it lives.
+class CardWatch : public QObject {
+public:
+    CardWatch() { QApplication::instance()->installEventFilter(this); }
+    ~CardWatch() override { QApplication::instance()->removeEventFilter(this); }
+
+    int shown = 0;
+    int painted = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (qobject_cast<PopoverHost*>(watched)) {
+            if (event->type() == QEvent::Show) ++shown;
+            if (event->type() == QEvent::Paint) ++painted;
+        }
+        return false;
+    }
+};
+
 class EventGesturesWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -105,6 +125,29 @@ protected:
         return current();
     }
 
+    // The week or day page's timed grid, shown, and a stored event's tile on it.
+    std::pair<WeekTimedGridView*, std::pair<QString, QPointF>> shownTile(CalendarViewMode mode) {
+        window().model().setViewMode(mode);
+        WeekTimedGridView* grid = nullptr;
+        std::optional<std::pair<QString, QPointF>> tile;
+        EXPECT_TRUE(test::spinUntil([&] {
+            CalendarContentHost* host = window().contentHost();
+            grid = mode == CalendarViewMode::day
+                       ? (host->dayView() ? host->dayView()->timedGrid() : nullptr)
+                       : (host->weekView() ? host->weekView()->timedGrid() : nullptr);
+            tile = grid && grid->isVisible() ? timedTile(*grid) : std::nullopt;
+            return tile.has_value();
+        }));
+        return {grid, tile.value_or(std::pair<QString, QPointF>())};
+    }
+
+    // A click's card shows once the double-click interval has run out.
+    void waitOutDoubleClick() {
+        shown->clock->advance(
+            std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
+        ASSERT_TRUE(test::settleEvents());
+    }
+
     std::unique_ptr<test::DemoWindow> shown;
 };
 
@@ -127,6 +170,7 @@ TEST_F(EventGesturesWindowTest, InDayAndWeekAClickOpensTheCardAndADoubleClickThe
         const std::string name = mode == CalendarViewMode::day ? "day" : "week";
 
         clicks(*grid, at, std::nullopt);
+        waitOutDoubleClick();
         PopoverHost* card = window().popovers()->eventCard();
         ASSERT_NE(card, nullptr) << name << ": a click opens the card";
         EXPECT_EQ(window().popovers()->eventCardController()->source().id(), id) << name;
@@ -144,12 +188,57 @@ TEST_F(EventGesturesWindowTest, InDayAndWeekAClickOpensTheCardAndADoubleClickThe
                 EXPECT_EQ(window().popovers()->eventCard(), nullptr) << name << ", gap " << gap;
                 EXPECT_FALSE(aPopupIsOpen()) << name << ", gap " << gap;
             } else {
+                waitOutDoubleClick();
                 EXPECT_FALSE(editedEventID()) << name << ", second press after " << gap;
             }
             if (PopoverHost* open = window().popovers()->eventCard()) open->closeAs(PopoverCloseReason::user);
             window().model().setEditorItem(std::nullopt);
             ASSERT_TRUE(test::settleEvents());
         }
+    }
+}
+
+TEST_F(EventGesturesWindowTest, InDayAndWeekADoubleClickOpensTheEditorWithNoCardEverShownAndAClickItsCard) {
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    ASSERT_GT(interval, 60);
+    for (const CalendarViewMode mode : {CalendarViewMode::week, CalendarViewMode::day}) {
+        const auto [grid, tile] = shownTile(mode);
+        ASSERT_NE(grid, nullptr);
+        const auto& [id, at] = tile;
+        const std::string name = mode == CalendarViewMode::day ? "day" : "week";
+
+        for (const int gap : {60, interval - 1}) {
+            CardWatch cards;
+            clicks(*grid, at, gap);
+            // The editor comes without the card's closing delay: no card
+            // was there to close.
+            EXPECT_TRUE(test::spinUntil([&] {
+                const auto& item = window().model().editorItem();
+                return item && item->event() && item->event()->id() == id;
+            })) << name
+                << ", gap " << gap << ": the double click opens the editor";
+            waitOutDoubleClick();
+            EXPECT_EQ(cards.shown, 0) << name << ", gap " << gap << ": a card was shown on the way";
+            EXPECT_EQ(cards.painted, 0) << name << ", gap " << gap << ": a card was painted on the way";
+            EXPECT_FALSE(aPopupIsOpen()) << name << ", gap " << gap;
+            window().model().setEditorItem(std::nullopt);
+            ASSERT_TRUE(test::settleEvents());
+        }
+
+        // A click shows its card once the interval from its press has run out.
+        CardWatch cards;
+        clicks(*grid, at, std::nullopt);
+        shown->clock->advance(std::chrono::milliseconds(interval - 21));
+        ASSERT_TRUE(test::settleEvents());
+        EXPECT_EQ(window().popovers()->eventCard(), nullptr) << name << ": a double click may still follow";
+        shown->clock->advance(std::chrono::milliseconds(1));
+        ASSERT_TRUE(test::settleEvents());
+        PopoverHost* card = window().popovers()->eventCard();
+        ASSERT_NE(card, nullptr) << name << ": the click's card";
+        EXPECT_EQ(window().popovers()->eventCardController()->source().id(), id) << name;
+        EXPECT_GT(cards.painted, 0) << name << ": the card is drawn";
+        card->closeAs(PopoverCloseReason::user);
+        ASSERT_TRUE(test::settleEvents());
     }
 }
 
@@ -181,7 +270,15 @@ TEST_F(EventGesturesWindowTest, InMonthAClickOpensTheEventsCardAndADoubleClickTh
         return false;
     }));
     const QPointF at = row->rect(*row->target(id))->center();
+    // A click selects its event at once and shows its card once the
+    // interval from its press has run out (the button was down 20 ms).
     clicks(*row, at, std::nullopt);
+    shown->clock->advance(std::chrono::milliseconds(interval - 21));
+    ASSERT_TRUE(test::settleEvents());
+    EXPECT_EQ(month->controller().presenter().popover(), nullptr) << "a double click may still follow";
+    EXPECT_EQ(month->selectedEventID(), std::optional<QString>(id)) << "selected while the card waits";
+    shown->clock->advance(std::chrono::milliseconds(1));
+    ASSERT_TRUE(test::settleEvents());
     PopoverHost* card = month->controller().presenter().popover();
     ASSERT_NE(card, nullptr) << "a click opens the card";
     EXPECT_TRUE(card->isOpen());
@@ -193,9 +290,18 @@ TEST_F(EventGesturesWindowTest, InMonthAClickOpensTheEventsCardAndADoubleClickTh
     ASSERT_TRUE(test::settleEvents());
 
     for (const auto& [gap, edits] : {std::pair{60, true}, {interval - 1, true}, {interval + 50, false}}) {
+        CardWatch cards;
         clicks(*row, at, gap);
         if (edits) {
-            EXPECT_EQ(editedEventID(id), std::optional<QString>(id)) << "second press after " << gap;
+            // No card waits to be closed: the editor comes at once.
+            EXPECT_TRUE(test::spinUntil([&] {
+                const auto& item = window().model().editorItem();
+                return item && item->event() && item->event()->id() == id;
+            })) << "second press after "
+                << gap << ": the double click opens the editor";
+            waitOutDoubleClick();
+            EXPECT_EQ(cards.shown, 0) << "gap " << gap << ": a card was shown on the way";
+            EXPECT_EQ(cards.painted, 0) << "gap " << gap << ": a card was painted on the way";
             EXPECT_FALSE(aPopupIsOpen()) << "gap " << gap;
         } else {
             EXPECT_FALSE(editedEventID()) << "second press after " << gap;

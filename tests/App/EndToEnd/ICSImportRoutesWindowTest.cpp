@@ -2,9 +2,11 @@
 // File › Import .ics File… and its shortcut, the file chosen in the real
 // file dialog, then the destination sheet and the result, in the demo
 // window, in a window signed in against the fake Google on 127.0.0.1 and
-// in a composed window with no account.
+// in a composed window with no account; and what an import of many
+// batches makes the window's views read.
 #include <gtest/gtest.h>
 
+#include <QtCore/QDate>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
@@ -19,19 +21,26 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <functional>
+#include <vector>
 
 #include "App/AppComposition.h"
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "App/MainWindow/MainWindowStoreTest.h"
 #include "App/MainWindow/QuietWindowEnvironment.h"
 #include "OrvuCore/Store/OrvuModelContainerFactory.h"
+#include "OrvuPersistence/FetchDescriptor.h"
+#include "OrvuSync/CalendarRepository.h"
 #include "OrvuSync/EventClipboard.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/App/AppDelegate.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/MainWindow/ICSImport.h"
 #include "orvu_Calendar/MainWindow/ICSImportDestinationSheet.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
 #include "orvu_Calendar/MainWindow/Menu/AppMainMenu.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/Shared/EventQueryView.h"
+#include "orvu_Calendar/ViewData/CalendarQueryLoader.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -208,6 +217,123 @@ TEST_F(ICSImportRoutesWindowTest, TheFileMenuAndItsShortcutImportTheChosenFileIn
         for (const Route& route : routes) {
             SCOPED_TRACE(route.name);
             importThrough(window, route, profile);
+        }
+    }
+}
+
+// Each batch of an import announced its change, and every open view read
+// the calendar again after each: an import of 10,000 events in demo spent
+// most of its time in the views. The import is announced once, when it
+// ends, and each shown view (the demo's week and the sidebar's agenda, the
+// signed-in window's month) reads the calendar once for it and shows the
+// imported events; an edit the user makes while the import runs is
+// announced at once.
+TEST_F(ICSImportRoutesWindowTest, AnImportOfManyBatchesIsReadOnceByEachShownViewAndShowsAtTheEnd) {
+    // More than two batches on either route (100 a batch in demo, 500 signed in).
+    constexpr int kEvents = 1'100;
+    struct Profile {
+        const char* name;
+        std::function<MainWindow&()> open;
+        CalendarViewMode mode;
+        // The user's own edit of a stored event, saved as the profile's writes save.
+        std::function<void(MainWindow&, const std::shared_ptr<Event>&)> edit;
+    };
+    const Profile profiles[] = {
+        {"demo", [this]() -> MainWindow& { return demoWindow(); }, CalendarViewMode::week,
+         [this](MainWindow& window, const std::shared_ptr<Event>& event) {
+             event->setTitle(QStringLiteral("Renamed meanwhile"));
+             DemoLocalWrites(window.model().repository()->modelContext(),
+                             {demo->clock, &demo->center, {}, {}})
+                 .markEventsModified({event});
+         }},
+        {"signed in",
+         [this]() -> MainWindow& {
+             storeEvent(QStringLiteral("kept"), QStringLiteral("work"), QStringLiteral("Kept"),
+                        at("2027-04-01T08:00:00Z"), at("2027-04-01T09:00:00Z"));
+             return signedInWindow();
+         },
+         CalendarViewMode::month,
+         [](MainWindow& window, const std::shared_ptr<Event>& event) {
+             event->setTitle(QStringLiteral("Renamed meanwhile"));
+             ASSERT_TRUE(window.model().repository()->saveChanges());
+         }},
+    };
+    // One event a day from the week in view on, at 10:00 UTC, three rounds.
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    const QDate first(2027, 3, 29);
+    for (int i = 0; i < kEvents; ++i) {
+        const QByteArray day =
+            first.addDays(i % (kEvents / 3 + 1)).toString(QStringLiteral("yyyyMMdd")).toLatin1();
+        text += "BEGIN:VEVENT\r\nUID:batch-" + QByteArray::number(i) + "\r\nSUMMARY:Batch " +
+                QByteArray::number(i) + "\r\nDTSTART:" + day + "T100000Z\r\nDTEND:" + day +
+                "T110000Z\r\nEND:VEVENT\r\n";
+    }
+    const QString path = folder.filePath(QStringLiteral("batches.ics"));
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text + "END:VCALENDAR\r\n");
+    }
+    const auto showsImported = [](const EventQueryView* query) {
+        if (query->data())
+            for (const auto& event : query->data()->events)
+                if (event.title.startsWith(QStringLiteral("Batch "))) return true;
+        return false;
+    };
+
+    for (const Profile& profile : profiles) {
+        SCOPED_TRACE(profile.name);
+        MainWindow& window = profile.open();
+        NotificationCenter& notifications = demo && &window == demo->window.get() ? demo->center : center;
+        window.model().setViewMode(profile.mode);
+        std::vector<EventQueryView*> views;
+        // Every shown view has read and reads nothing more.
+        ASSERT_TRUE(test::spinUntil([&] {
+            views.clear();
+            for (EventQueryView* query : window.findChildren<EventQueryView*>()) {
+                if (!query->isVisible()) continue;
+                if (!query->loader() || query->revision() == 0 || query->loader()->foregroundWork() ||
+                    query->loader()->prefetchWork())
+                    return false;
+                views.push_back(query);
+            }
+            return !views.empty();
+        }));
+        int announcements = 0;
+        const auto counting =
+            notifications.addObserver(QString::fromLatin1(CalendarRepository::kCalendarDidMutate),
+                                      [&](const Notification&) { ++announcements; });
+        const auto shown = window.model().repository()->modelContext().fetch<Event>(FetchDescriptor{});
+        ASSERT_FALSE(shown.empty());
+
+        auto* import = window.findChild<ICSImport*>();
+        ASSERT_NE(import, nullptr);
+        int announcedByEdit = -1;
+        QObject::connect(import, &ICSImport::progressChanged, &window, [&] {
+            // Once, after the first batch: the user's own change meanwhile.
+            if (announcedByEdit >= 0 || !import->progress() || import->progress()->written == 0) return;
+            const int before = announcements;
+            profile.edit(window, shown.front());
+            announcedByEdit = announcements - before;
+        });
+        notifications.post(
+            AppCommandNames::openICSFiles,
+            {{AppCommandNames::urlsKey, QVariant::fromValue(QList<QUrl>{QUrl::fromLocalFile(path)})}});
+        ICSImportDestinationSheet* sheet = nullptr;
+        ASSERT_TRUE(
+            test::spinUntil([&] { return (sheet = shownIn<ICSImportDestinationSheet>(window)) != nullptr; }));
+        const QString calendar = sheet->calendarChoice()->currentText();
+        announcements = 0;
+        QTest::mouseClick(sheet->importButton(), Qt::LeftButton);
+        ASSERT_TRUE(test::spinUntil([&] { return window.model().showICSImportResult(); }));
+        EXPECT_EQ(window.model().icsImportResultMessage(),
+                  QStringLiteral("Added 1,100 events to %1.").arg(calendar));
+        EXPECT_EQ(announcedByEdit, 1) << "the user's edit is announced at once";
+        // Each announcement has every shown view read the calendar again.
+        EXPECT_EQ(announcements, 2) << "the edit's and the import's, not one a batch";
+        for (EventQueryView* query : views) {
+            SCOPED_TRACE(query->queryID().toStdString());
+            EXPECT_TRUE(test::spinUntil([&] { return showsImported(query); })) << "the imported events show";
         }
     }
 }

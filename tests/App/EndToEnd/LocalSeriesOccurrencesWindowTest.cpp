@@ -96,7 +96,7 @@ TEST_F(LocalSeriesOccurrencesWindowTest, TheDemoWeekDrawsEachWeeklyDemoEventOnce
     const auto token =
         shown->center.addObserver(QString::fromLatin1(CalendarRepository::kEventActionFailed),
                                   [&](const Notification& notice) { refusals.push_back(notice.userInfo); });
-    test::clickAt(timed, *centreOf(timed, monday));
+    test::clickEventAt(timed, *centreOf(timed, monday), *shown->clock);
     PopoverHost* card = shown->window->popovers()->eventCard();
     ASSERT_NE(card, nullptr);
     auto* title = card->findChild<QLabel*>(QStringLiteral("eventDetailTitle"));

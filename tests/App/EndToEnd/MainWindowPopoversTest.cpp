@@ -52,6 +52,7 @@ std::optional<QPointF> centreOf(const WeekSceneView& view, const QString& id, Gr
 }
 
 using test::clickAt;
+using test::clickEventAt;
 
 // A right-click: the button's press and the context-menu request Qt makes of it.
 void rightClick(QWidget& view, QPointF at) {
@@ -133,7 +134,7 @@ TEST_F(MainWindowPopoversDemoTest, ATileClickOpensItsEventsCardOneAtATimeAndEmpt
     for (const Case& c : cases) {
         const auto at = centreOf(*c.view, c.event->id(), c.kind);
         ASSERT_TRUE(at) << c.event->title().toStdString();
-        clickAt(*c.view, *at);
+        clickEventAt(*c.view, *at, *shown->clock);
         PopoverHost* card = popovers.eventCard();
         ASSERT_NE(card, nullptr) << c.event->title().toStdString();
         ASSERT_NE(card->content(), nullptr);
@@ -167,7 +168,8 @@ TEST_F(MainWindowPopoversDemoTest, ATileClickOpensItsEventsCardOneAtATimeAndEmpt
         return !dayEvents.empty();
     }));
     WeekTimedGridView& dayGrid = *main.contentHost()->dayView()->timedGrid();
-    clickAt(dayGrid, *centreOf(dayGrid, dayEvents.front()->id(), GridElementKind::timedTile));
+    clickEventAt(dayGrid, *centreOf(dayGrid, dayEvents.front()->id(), GridElementKind::timedTile),
+                 *shown->clock);
     ASSERT_NE(popovers.eventCard(), nullptr);
     EXPECT_EQ(popovers.eventCardController()->source().id(), dayEvents.front()->id());
     EXPECT_EQ(popovers.registry().openPopovers().size(), 1u);
@@ -194,7 +196,7 @@ TEST_F(MainWindowPopoversDemoTest, EscapeClosesTheOpenCardBeforeTheGoToDatePanel
     WeekTimedGridView& timed = *week().timedGrid();
     const auto events = eventsWithTiles(timed, GridElementKind::timedTile);
     ASSERT_FALSE(events.empty());
-    clickAt(timed, *centreOf(timed, events.front()->id(), GridElementKind::timedTile));
+    clickEventAt(timed, *centreOf(timed, events.front()->id(), GridElementKind::timedTile), *shown->clock);
     ASSERT_NE(main.popovers()->eventCard(), nullptr);
 
     press(Qt::Key_Escape);
@@ -227,7 +229,7 @@ TEST_F(MainWindowPopoversDemoTest, FindATimeOnTheStandInCardShowsTheDemoFreeBusy
     for (const auto& event : eventsWithTiles(timed, GridElementKind::timedTile))
         if (!event->attendees().isEmpty()) meeting = event;
     ASSERT_NE(meeting, nullptr);
-    clickAt(timed, *centreOf(timed, meeting->id(), GridElementKind::timedTile));
+    clickEventAt(timed, *centreOf(timed, meeting->id(), GridElementKind::timedTile), *shown->clock);
     PopoverHost* card = main.popovers()->eventCard();
     ASSERT_NE(card, nullptr);
     auto* find = card->findChild<QPushButton*>(QStringLiteral("eventCardFindATime"));
@@ -395,7 +397,7 @@ TEST_F(MainWindowPopoversStoreTest, ThePluggedCardsAnswerReachesTheRepository) {
         shownInputs = inputs;
         return new QLabel(inputs.event->title());
     });
-    clickAt(timedGrid(), tileOf(*event));
+    clickEventAt(timedGrid(), tileOf(*event), *clock);
     ASSERT_TRUE(shownInputs);
     ASSERT_NE(main.popovers()->eventCard(), nullptr);
     EXPECT_EQ(shownInputs->event->id(), event->id());
@@ -423,7 +425,7 @@ TEST_F(MainWindowPopoversStoreTest, ThePluggedCardsEditAndDeleteGoThroughTheWind
     });
     const QPointF tile = tileOf(*event);
 
-    clickAt(timedGrid(), tile);
+    clickEventAt(timedGrid(), tile, *clock);
     ASSERT_TRUE(shownInputs);
     shownInputs->onEdit();
     EXPECT_EQ(main.popovers()->eventCard(), nullptr);
@@ -435,7 +437,7 @@ TEST_F(MainWindowPopoversStoreTest, ThePluggedCardsEditAndDeleteGoThroughTheWind
     main.model().setEditorItem(std::nullopt);
 
     shownInputs.reset();
-    clickAt(timedGrid(), tile);
+    clickEventAt(timedGrid(), tile, *clock);
     ASSERT_TRUE(shownInputs);
     shownInputs->onDelete();
     EXPECT_EQ(main.popovers()->eventCard(), nullptr);

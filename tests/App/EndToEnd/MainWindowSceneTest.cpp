@@ -155,7 +155,10 @@ TEST_F(MainWindowSceneTest, AStoreThatFailsToOpenSaysWhyAndRetryOpensItAgain) {
     MainWindow* window = scene.window();
     test::run(app.bootstrap->start());
     EXPECT_EQ(window->page(), MainWindow::Page::status);
-    EXPECT_TRUE(window->statusLabel()->text().contains(QStringLiteral("The disk went away.")));
+    // The user's sentence; the error's own text is for the log.
+    EXPECT_TRUE(window->statusLabel()->text().contains(QStringLiteral("Something went wrong. Try again.")))
+        << window->statusLabel()->text().toStdString();
+    EXPECT_FALSE(window->statusLabel()->text().contains(QStringLiteral("The disk went away.")));
     ASSERT_TRUE(window->retryButton()->isVisible());
     EXPECT_EQ(window->retryButton()->text().toStdString(), "Try again");
 

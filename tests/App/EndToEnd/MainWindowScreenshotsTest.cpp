@@ -140,7 +140,7 @@ TEST_F(MainWindowScreenshots, EventCardOverTheDemoWeek) {
             }
         }
         ASSERT_TRUE(tile) << "no meeting tile with room for its card";
-        test::clickAt(timed, *tile);
+        test::clickEventAt(timed, *tile, *demoWindow.clock);
         PopoverHost* card = window.popovers()->eventCard();
         ASSERT_NE(card, nullptr);
         QApplication::processEvents();

@@ -3,28 +3,30 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
 #include <QtGui/QAccessible>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QStyleHints>
 #include <QtWidgets/QMenu>
 #include <cmath>
 #include <limits>
 
 #include "App/MainWindow/MainWindowStoreTest.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/GoogleEventColor.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuUI/Grid/GridMonthBuilder.h"
 #include "OrvuUI/Grid/GridPainter.h"
 #include "OrvuUI/Grid/GridStyle.h"
-#include "orvu_Calendar/ViewData/MonthCellBuilder.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
 #include "orvu_Calendar/Grids/MonthMoreList.h"
 #include "orvu_Calendar/Grids/MonthWeekIndex.h"
 #include "orvu_Calendar/Grids/MonthWeekRowView.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
-#include "App/ViewData/CalendarRenderTestSupport.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/MonthCellBuilder.h"
 
 namespace orvu::test {
 namespace {
@@ -350,6 +352,10 @@ TEST_F(MonthRowControllerTest, DayClicksSelectAndDoubleClicksOutsideTheHeaderCre
 TEST_F(MonthRowControllerTest, EventClicksShowOrInspectAndDoubleClicksEdit) {
     const QPointF tile = frameOf(GridElementKind::monthRow, standup->id()).center();
     click(tile);
+    // The card waits until no double click can follow.
+    EXPECT_FALSE(controller->presenter().presented());
+    EXPECT_TRUE(controller->isCardPending());
+    clock->advance(std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
     ASSERT_TRUE(controller->presenter().presented());
     EXPECT_EQ(*controller->presenter().presented(), GridPopoverPresenter::Presented::event(standup->id()));
     EXPECT_EQ(controller->presentedEventID(), standup->id());
@@ -477,8 +483,7 @@ TEST_F(MonthRowControllerTest, AFocusRequestShowsTheEventFromTheTopmostShownRow)
     row->rebuildFocusIDs();
     for (const Case& c : {Case{"a focus block", {{QStringLiteral("eventID"), readOnly->id()}}},
                           Case{"no such event", {{QStringLiteral("eventID"), QStringLiteral("gone")}}},
-                          Case{"no eventID", {}},
-                          Case{"not a string", {{QStringLiteral("eventID"), 7}}}})
+                          Case{"no eventID", {}}, Case{"not a string", {{QStringLiteral("eventID"), 7}}}})
         EXPECT_FALSE(focus(c.info)) << c.name;
 }
 
@@ -505,7 +510,8 @@ TEST_F(MonthRowControllerTest, SetTimeShowsTheTimePickerAtTheChipOnePopoverAtATi
         EXPECT_EQ(registry.openPopovers().size(), 1u) << from;
         const QRect frame = shown->placement().frame;
         EXPECT_TRUE(frame.left() >= shownPill.right() || frame.right() <= shownPill.left()) << from;
-        EXPECT_TRUE(frame.top() <= shownPill.center().y() && shownPill.center().y() <= frame.bottom()) << from;
+        EXPECT_TRUE(frame.top() <= shownPill.center().y() && shownPill.center().y() <= frame.bottom())
+            << from;
     };
 
     controller->handleClick(target, *row, 1);
@@ -533,10 +539,10 @@ TEST_F(MonthRowControllerTest, SetTimeShowsTheTimePickerAtTheChipOnePopoverAtATi
 // One style and painter per appearance: an equal theme, clock mode and scale
 // keep them, any change makes new ones.
 TEST_F(MonthRowControllerTest, TheStyleIsKeptForAnEqualAppearanceAndRemadeOnAChange) {
-    const AppTheme light =
-        AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system, AppTextScale::standard);
-    const AppTheme dark =
-        AppTheme::resolve(AppThemeID::system, ColorScheme::dark, AppFontFamily::system, AppTextScale::standard);
+    const AppTheme light = AppTheme::resolve(AppThemeID::system, ColorScheme::light, AppFontFamily::system,
+                                             AppTextScale::standard);
+    const AppTheme dark = AppTheme::resolve(AppThemeID::system, ColorScheme::dark, AppFontFamily::system,
+                                            AppTextScale::standard);
     const auto first = controller->gridStyle(light, TimeDisplayMode::twentyFourHour, 1);
     const auto again = controller->gridStyle(light, TimeDisplayMode::twentyFourHour, 1);
     EXPECT_EQ(again.style, first.style);

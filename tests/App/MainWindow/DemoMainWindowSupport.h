@@ -4,6 +4,7 @@
 
 #include <QtCore/QStringList>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QStyleHints>
 #include <QtWidgets/QApplication>
 #include <chrono>
 #include <memory>
@@ -90,6 +91,15 @@ inline void clickAt(QWidget& view, QPointF at) {
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&view, &event);
     }
+}
+
+// A still left click on an event's tile, as clickAt(), and then the
+// desktop's double-click interval run out on `clock`: the click's card
+// shows only once no double click can follow.
+inline void clickEventAt(QWidget& view, QPointF at, ManualClock& clock) {
+    clickAt(view, at);
+    clock.advance(std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
+    EXPECT_TRUE(settleEvents());
 }
 
 // The demo week in a main window, as the demo run shows it: the demo store,

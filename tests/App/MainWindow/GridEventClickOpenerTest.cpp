@@ -7,6 +7,7 @@
 #include <QtWidgets/QApplication>
 
 #include "App/Grids/StripFixtures.h"
+#include "OrvuFoundation/Async/ManualClock.h"
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/MainWindow/GridEventClickOpener.h"
 
@@ -50,10 +51,12 @@ protected:
         opener.watch(&view);
     }
 
-    void send(QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    void send(QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton, quint64 timestamp = 0) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
         QMouseEvent event(type, at, view.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
                           held, Qt::NoModifier);
+        event.setTimestamp(timestamp);
         QApplication::sendEvent(&view, &event);
     }
     bool contextMenu(QPoint at) {
@@ -87,10 +90,18 @@ TEST_F(GridEventClickOpenerTest, APlainClickOnAnEventTileReportsItsEventAndTileA
     const Case cases[] = {
         {"a still click on a timed tile", tile, tile, tile, Qt::LeftButton, {"timed"}},
         {"an all-day pill", {150, 20}, {150, 20}, {150, 20}, Qt::LeftButton, {"pill"}},
-        {"moved by the drag distance", tile, tile + QPointF(slop, 0), tile + QPointF(slop, 0), Qt::LeftButton,
+        {"moved by the drag distance",
+         tile,
+         tile + QPointF(slop, 0),
+         tile + QPointF(slop, 0),
+         Qt::LeftButton,
          {"timed"}},
-        {"moved one point farther: a drag", tile, tile + QPointF(slop + 1, 0), tile + QPointF(slop + 1, 0),
-         Qt::LeftButton, {}},
+        {"moved one point farther: a drag",
+         tile,
+         tile + QPointF(slop + 1, 0),
+         tile + QPointF(slop + 1, 0),
+         Qt::LeftButton,
+         {}},
         {"out and back again: still a drag", tile, tile + QPointF(0, slop + 5), tile, Qt::LeftButton, {}},
         {"empty grid", {300, 80}, {300, 80}, {300, 80}, Qt::LeftButton, {}},
         {"a task block", {280, 30}, {280, 30}, {280, 30}, Qt::LeftButton, {}},
@@ -128,6 +139,74 @@ TEST_F(GridEventClickOpenerTest, AContextMenuRequestOverATileIsTakenAndElsewhere
     EXPECT_FALSE(contextMenu(QPoint(280, 30)));
     EXPECT_EQ(menus, (QStringList{"timed", "pill"}));
     EXPECT_TRUE(clicks.isEmpty());
+}
+
+// With the wait set, a click is told once the double-click interval from
+// its press has run out, unless a press, a double click or a menu request
+// comes first; a second press on the same event within the interval is a
+// double click and tells nothing. The waiting hook hears of each click at
+// its release; where the wait does not apply, a click is told at once.
+TEST_F(GridEventClickOpenerTest, AClickWaitsOutTheDoubleClickIntervalUnlessASecondPressComes) {
+    const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    ASSERT_GT(interval, 100u);
+    auto clock = std::make_shared<ManualClock>();
+    bool applies = true;
+    QStringList waiting;
+    opener.setDoubleClickWait(
+        clock, [&] { return applies; },
+        [&](const GridEventClickOpener::Hit& hit) { waiting.append(hit.eventID); });
+    const QPointF timed(50, 30);
+    const QPointF pill(150, 20);
+    quint64 now = 1'000'000;
+    const auto click = [&](QPointF at, quint64 pressAt) {
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, pressAt);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, pressAt + 30);
+    };
+    const auto advance = [&](quint64 ms) { clock->advance(std::chrono::milliseconds(ms)); };
+
+    struct Case {
+        const char* name;
+        std::function<void(quint64 start)> then;  // after a click on the timed tile at `start`
+        QStringList told;                         // clicks told once the clock has run on
+    };
+    const Case cases[] = {
+        {"alone", [](quint64) {}, {"timed"}},
+        {"a second press within the interval",
+         [&](quint64 start) {
+             send(QEvent::MouseButtonPress, timed, Qt::LeftButton, start + interval);
+             send(QEvent::MouseButtonDblClick, timed, Qt::LeftButton, start + interval);
+             send(QEvent::MouseButtonRelease, timed, Qt::LeftButton, start + interval + 20);
+         },
+         {}},
+        {"a press on another event: its own click",
+         [&](quint64 start) { click(pill, start + 60); },
+         {"pill"}},
+        {"a press on empty grid",
+         [&](quint64 start) {
+             click({300, 80}, start + 60);
+         },
+         {}},
+        {"a menu request", [&](quint64) { contextMenu(QPoint(50, 30)); }, {}},
+    };
+    for (const Case& c : cases) {
+        clicks.clear();
+        waiting.clear();
+        now += 10 * interval;
+        click(timed, now);
+        EXPECT_EQ(waiting, QStringList{"timed"}) << c.name;
+        advance(interval - 31);
+        EXPECT_TRUE(clicks.isEmpty()) << c.name << ": told before the interval ran out";
+        c.then(now);
+        advance(10 * interval);
+        EXPECT_EQ(clicks, c.told) << c.name;
+        EXPECT_FALSE(opener.isClickPending()) << c.name;
+    }
+
+    // Where the wait does not apply (the inspector takes clicks), at once.
+    applies = false;
+    clicks.clear();
+    click(timed, now + 20 * interval);
+    EXPECT_EQ(clicks, QStringList{"timed"});
 }
 
 }  // namespace
