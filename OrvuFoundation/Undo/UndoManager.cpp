@@ -21,7 +21,7 @@ void UndoManager::registerUndo(const QString& actionName, Action action, const v
         if (!actionName.isEmpty()) m_openGroup.name = actionName;
         return;
     }
-    Step step{actionName, {}};
+    Step step{actionName, {}, {}, nullptr};
     step.entries.push_back(std::move(entry));
     m_redoStack.clear();
     pushStep(m_undoStack, std::move(step));
@@ -76,6 +76,13 @@ QString UndoManager::redoActionName() const {
 
 bool UndoManager::undo() {
     if (m_mode != Mode::Idle) return false;
+    if (m_holder.holdsSteps && m_holder.holdsSteps()) return false;
+    // The holder's edit is filed first, and so is the newest step.
+    if (m_holder.unfiledEdit && m_holder.unfiledEdit() && m_holder.fileEdit) {
+        const Action file = m_holder.fileEdit;
+        file();
+        if (m_mode != Mode::Idle) return false;
+    }
     while (m_groupingLevel > 0) endGrouping();
     return run(m_undoStack, Mode::Undoing);
 }
@@ -86,22 +93,52 @@ bool UndoManager::redo() {
     return run(m_redoStack, Mode::Redoing);
 }
 
-std::optional<UndoManager::StepID> UndoManager::newestUndoStep() const {
-    if (!m_openGroup.entries.empty() || m_undoStack.empty()) return std::nullopt;
-    return m_undoStack.back().id;
+void UndoManager::takeBackGroupWith(Action takeBack, const void* owner) {
+    if (m_groupingLevel == 0 || m_inverse || !takeBack) return;
+    m_openGroup.takeBack = std::move(takeBack);
+    m_openGroup.takeBackOwner = owner;
 }
 
-bool UndoManager::undoInstead(StepID step, const Action& replacement) {
-    if (m_mode != Mode::Idle || newestUndoStep() != std::optional<StepID>(step)) return false;
-    return run(m_undoStack, Mode::Undoing, &replacement);
+bool UndoManager::textOwnsUndoAndRedo(const std::optional<TextHistory>& focusedText) {
+    return focusedText && (focusedText->canUndo || focusedText->canRedo);
 }
 
-bool UndoManager::run(std::vector<Step>& from, Mode mode, const Action* replacement) {
+std::optional<UndoManager::Offer> UndoManager::offer(const UndoManager* window, bool redo,
+                                                     const std::optional<TextHistory>& focusedText) {
+    if (textOwnsUndoAndRedo(focusedText)) {
+        if (redo ? focusedText->canRedo : focusedText->canUndo) return Offer{true, QString()};
+        return std::nullopt;
+    }
+    if (!window) return std::nullopt;
+    if (redo) {
+        if (!window->canRedo()) return std::nullopt;
+        return Offer{false, window->redoActionName()};
+    }
+    const Holder& holder = window->m_holder;
+    if (holder.holdsSteps && holder.holdsSteps()) return std::nullopt;
+    if (holder.unfiledEdit)
+        if (const std::optional<QString> unfiled = holder.unfiledEdit()) return Offer{false, *unfiled};
+    if (!window->canUndo()) return std::nullopt;
+    return Offer{false, window->undoActionName()};
+}
+
+void UndoManager::setHolder(const void* owner, Holder holder) {
+    m_holderOwner = owner;
+    m_holder = std::move(holder);
+}
+
+void UndoManager::clearHolder(const void* owner) {
+    if (m_holderOwner != owner) return;
+    m_holderOwner = nullptr;
+    m_holder = Holder{};
+}
+
+bool UndoManager::run(std::vector<Step>& from, Mode mode) {
     if (from.empty()) return false;
     Step step = std::move(from.back());
     from.pop_back();
 
-    Step inverse{step.name, {}};
+    Step inverse{step.name, {}, {}, nullptr};
     m_mode = mode;
     m_inverse = &inverse;
     // Restores the idle state and files the inverse even when an action throws.
@@ -120,8 +157,8 @@ bool UndoManager::run(std::vector<Step>& from, Mode mode, const Action* replacem
         }
     } finish{this, &inverse, mode};
 
-    if (replacement) {
-        if (*replacement) (*replacement)();
+    if (step.takeBack) {
+        step.takeBack();
         return true;
     }
     for (auto it = step.entries.rbegin(); it != step.entries.rend(); ++it) it->action();
@@ -129,7 +166,6 @@ bool UndoManager::run(std::vector<Step>& from, Mode mode, const Action* replacem
 }
 
 void UndoManager::pushStep(std::vector<Step>& stack, Step step) {
-    step.id = ++m_lastID;
     stack.push_back(std::move(step));
     trim(stack, m_levels);
 }
@@ -159,6 +195,11 @@ void UndoManager::removeAllActions() {
 void UndoManager::removeAllActions(const void* target) {
     bool removed = false;
     const auto dropTarget = [&](Step& step) {
+        if (step.takeBack && step.takeBackOwner == target) {
+            step.takeBack = nullptr;
+            step.takeBackOwner = nullptr;
+            removed = true;
+        }
         const auto end = std::remove_if(step.entries.begin(), step.entries.end(),
                                         [target](const Entry& entry) { return entry.target == target; });
         removed = removed || end != step.entries.end();
@@ -167,7 +208,7 @@ void UndoManager::removeAllActions(const void* target) {
     for (std::vector<Step>* stack : {&m_undoStack, &m_redoStack}) {
         for (Step& step : *stack) dropTarget(step);
         stack->erase(std::remove_if(stack->begin(), stack->end(),
-                                    [](const Step& step) { return step.entries.empty(); }),
+                                    [](const Step& step) { return step.entries.empty() && !step.takeBack; }),
                      stack->end());
     }
     dropTarget(m_openGroup);

@@ -21,22 +21,31 @@ namespace orvu {
 // actions give (the undo of "Create Event" deletes, and Redo still reads
 // "Create Event"). A step whose actions register nothing has no inverse.
 //
-// Each filed step has an identity of its own (StepID), so that a client that
-// keeps its own account of a change (the inspector, which takes back only
-// the fields its save changed) can take back the window's step for that
-// change itself, in its place: undoInstead(). Whether a step's own actions
-// or such a replacement run it, what an undo or a redo registers is its
-// inverse, never a new step.
+// A client that knows better how to take back its own edit (the event
+// inspector takes back only the fields its save changed) files the edit as
+// a group and names, before closing it, the action that undoes the step in
+// place of the group's actions while the client lives (takeBackGroupWith());
+// once removeAllActions(client) says it has gone, the step's own actions
+// undo it. Whichever runs, what an undo or a redo registers is its inverse,
+// never a new step.
+//
+// The window's Edit › Undo and Redo, Ctrl+Z and Ctrl+Shift+Z act on one
+// history: the focused text field's typing while it has a step to take back
+// or bring again (textOwnsUndoAndRedo()), else this manager's steps.
+// offer() says what Edit shows. The shown inspector is this manager's
+// holder: an edit it has not filed yet (typing its delayed save has not
+// reached) is the newest step, filed when undo() runs, and while it holds
+// the steps (a question about its edit waits, a new event is drafted) there
+// is nothing to undo.
 //
 // Not thread-safe: use from one thread (the main thread). `changed` is emitted
 // once after each registration outside a group, each outermost
-// endGrouping(), undo(), redo(), undoInstead(), and any removal; `stepRan`
-// before it, after a step was undone or redone.
+// endGrouping(), undo(), redo(), and any removal; `stepRan` before it, after
+// a step was undone or redone.
 class UndoManager : public QObject {
     Q_OBJECT
 public:
     using Action = std::function<void()>;
-    using StepID = quint64;
 
     explicit UndoManager(QObject* parent = nullptr);
     ~UndoManager() override;
@@ -53,6 +62,7 @@ public:
     void endGrouping();  // unmatched calls are ignored
     int groupingLevel() const { return m_groupingLevel; }
 
+    // The filed steps (offer() adds what the holder says).
     bool canUndo() const;
     bool canRedo() const;
     QString undoActionName() const;  // empty when there is nothing to undo
@@ -60,27 +70,60 @@ public:
     bool isUndoing() const { return m_mode == Mode::Undoing; }
     bool isRedoing() const { return m_mode == Mode::Redoing; }
 
-    // Runs the newest step's actions (an open group is closed first). Returns
-    // false, doing nothing, when there is no step or an undo or redo is
+    // Runs the newest step's actions (an open group is closed first, the
+    // holder's unfiled edit filed). Returns false, doing nothing, when there
+    // is no step, the holder holds the steps (undo), or an undo or redo is
     // already running. If an action throws, the step is gone, the inverse
     // registered so far is kept, and the exception propagates.
     bool undo();
     bool redo();
 
-    // The identity of the newest undo step; none when there is none or a
-    // group is open.
-    std::optional<StepID> newestUndoStep() const;
-    // Undoes the newest undo step, which must be `step`, by running
-    // `replacement` instead of its actions: what `replacement` registers is
-    // the redo step, under the undone step's name. False, running nothing,
-    // when `step` is not the newest undo step or an undo or redo runs.
-    bool undoInstead(StepID step, const Action& replacement);
+    // The open group's step is undone by `takeBack` instead of its actions
+    // until removeAllActions(`owner`): what `takeBack` registers is the redo
+    // step, under the step's name. Nothing outside a group, while undo() or
+    // redo() runs, or when the group files no action (an edit that filed
+    // nothing has nothing to take back).
+    void takeBackGroupWith(Action takeBack, const void* owner);
+
+    // The focused text field's own typing steps.
+    struct TextHistory {
+        bool canUndo = false;
+        bool canRedo = false;
+    };
+    // Whether Undo and Redo act on the focused text field (none: no text
+    // field has the focus): while it has typing to take back or bring again.
+    static bool textOwnsUndoAndRedo(const std::optional<TextHistory>& focusedText);
+    // What Edit's Undo (or Redo) offers: the field's typing, or a step's name.
+    struct Offer {
+        bool isTyping = false;
+        QString stepName;  // empty for typing or an unnamed step
+    };
+    // None when there is nothing to take back (or bring again): the
+    // holder's unfiled edit is the newest step, and while it holds the steps
+    // there is nothing to undo. `window` may be null (no steps yet).
+    static std::optional<Offer> offer(const UndoManager* window, bool redo,
+                                      const std::optional<TextHistory>& focusedText);
+
+    // The one client whose edits may not be filed yet or hold the steps.
+    struct Holder {
+        // The name of an edit not filed yet (none when all are filed).
+        std::function<std::optional<QString>()> unfiledEdit;
+        // Files that edit (undo() calls it first).
+        std::function<void()> fileEdit;
+        // True while undo() may not run.
+        std::function<bool()> holdsSteps;
+    };
+    // Replaces the holder; clearHolder() drops it only if `owner`'s is it.
+    void setHolder(const void* owner, Holder holder);
+    void clearHolder(const void* owner);
 
     // The most steps each stack keeps (the oldest go first); 0 is no limit.
     void setLevelsOfUndo(int levels);
     int levelsOfUndo() const { return m_levels; }
 
     void removeAllActions();
+    // Drops `target`'s actions, and hands the steps it takes back to their
+    // own actions (a step left with neither goes).
     void removeAllActions(const void* target);
 
 Q_SIGNALS:
@@ -96,11 +139,12 @@ private:
     struct Step {
         QString name;
         std::vector<Entry> entries;  // in registration order
-        StepID id = 0;               // given when the step is filed
+        Action takeBack;             // runs instead of `entries` while set
+        const void* takeBackOwner = nullptr;
     };
     enum class Mode { Idle, Undoing, Redoing };
 
-    bool run(std::vector<Step>& from, Mode mode, const Action* replacement = nullptr);
+    bool run(std::vector<Step>& from, Mode mode);
     void pushStep(std::vector<Step>& stack, Step step);
     static void trim(std::vector<Step>& stack, int levels);
 
@@ -111,7 +155,8 @@ private:
     int m_levels = 0;
     Mode m_mode = Mode::Idle;
     Step* m_inverse = nullptr;  // collects registrations while undo() or redo() runs
-    StepID m_lastID = 0;
+    const void* m_holderOwner = nullptr;
+    Holder m_holder;
 };
 
 }  // namespace orvu

@@ -263,22 +263,10 @@ void MainWindow::makeMainMenu() {
     menu.joinNextMeeting = [this] {
         if (m_store.container) static_cast<void>(m_joinNextMeeting->join(m_store.container));
     };
-    // The store's steps, an event inspector's saves among them; an inspector
-    // names an edit of its own it has not saved yet (a task inspector its
-    // own steps), and nothing while it asks a question.
-    menu.undoStepName = [this]() -> std::optional<QString> {
-        std::optional<QString> step;
-        if (const auto repository = m_model->repository(); repository && repository->undoManager().canUndo())
-            step = repository->undoManager().undoActionName();
-        if (!m_model->rightSidebar().isInspecting()) return step;
-        const RightPaneController* pane = m_split ? m_split->inspectorController() : nullptr;
-        const auto* inspector = pane ? dynamic_cast<const RightSidebarHostedView*>(pane->island()) : nullptr;
-        return inspector ? inspector->undoStepName(step) : std::nullopt;
-    };
-    menu.redoStepName = [this]() -> std::optional<QString> {
-        const auto repository = m_model->repository();
-        if (!repository || !repository->undoManager().canRedo()) return std::nullopt;
-        return repository->undoManager().redoActionName();
+    // The store's steps, the inspectors' saves among them.
+    menu.undoManager = [model = QPointer<MainWindowModel>(m_model.get())]() -> UndoManager* {
+        const auto repository = model ? model->repository() : nullptr;
+        return repository ? &repository->undoManager() : nullptr;
     };
     if (MainWindowDelegate* delegate = m_env.delegate) {
         menu.cut = [delegate] { delegate->cut(); };
@@ -933,9 +921,8 @@ void MainWindow::makeTaskInspectorFactory() {
                 task.onClose = [model] {
                     model->updateRightSidebar([](RightSidebarState& state) { state.closeInspector(); });
                 };
-                task.onUndoFallback = [model] {
-                    if (model->repository()) model->repository()->undoManager().undo();
-                };
+                if (const auto repository = model->repository())
+                    task.undoManager = &repository->undoManager();
                 // The same task under a new id: the open inspector stays.
                 task.onRetarget = [model](const QString& taskID) {
                     model->updateRightSidebar(

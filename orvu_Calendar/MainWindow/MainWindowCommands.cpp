@@ -146,12 +146,7 @@ void MainWindowCommands::reloadTaskLists() {
 }
 
 void MainWindowCommands::undo() {
-    MainWindowModel& model = *m_deps.model;
-    if (model.rightSidebar().isInspecting()) {
-        m_deps.center->post(QString::fromLatin1(kInspectorUndoRequested));
-        return;
-    }
-    if (model.repository()) model.repository()->undoManager().undo();
+    if (m_deps.model->repository()) m_deps.model->repository()->undoManager().undo();
 }
 
 void MainWindowCommands::redo() {

@@ -49,7 +49,6 @@ public:
     static constexpr const char* kTasksDidChange = "orvu.tasksDidChange";
     static constexpr const char* kShowTaskTimeExplainer = "orvu.showTaskTimeExplainer";
     static constexpr const char* kOpenEventEditorWithSentence = "orvu.openEventEditorWithSentence";
-    static constexpr const char* kInspectorUndoRequested = "orvu.inspectorUndoRequested";
     static constexpr const char* kSentenceKey = "sentence";
     static constexpr const char* kInspectorEditorKey = "rightSidebar.inspectorEditor";
 

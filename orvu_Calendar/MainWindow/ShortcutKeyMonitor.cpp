@@ -123,19 +123,14 @@ ShortcutKeyMonitor::Focus ShortcutKeyMonitor::classifyFocus(const QObject* widge
     return Focus::Other;
 }
 
-std::optional<bool> ShortcutKeyMonitor::textStepAvailable(const QObject* widget, bool redo) {
+std::optional<UndoManager::TextHistory> ShortcutKeyMonitor::textHistory(const QObject* widget) {
     if (const auto* line = qobject_cast<const QLineEdit*>(widget))
-        return redo ? line->isRedoAvailable() : line->isUndoAvailable();
+        return UndoManager::TextHistory{line->isUndoAvailable(), line->isRedoAvailable()};
     const QTextDocument* document = nullptr;
     if (const auto* text = qobject_cast<const QTextEdit*>(widget)) document = text->document();
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) document = plain->document();
     if (!document) return std::nullopt;
-    return redo ? document->isRedoAvailable() : document->isUndoAvailable();
-}
-
-bool ShortcutKeyMonitor::ownsUndoAndRedo(const QObject* widget) {
-    return textStepAvailable(widget, false).value_or(false) ||
-           textStepAvailable(widget, true).value_or(false);
+    return UndoManager::TextHistory{document->isUndoAvailable(), document->isRedoAvailable()};
 }
 
 ShortcutKeyMonitor::Window ShortcutKeyMonitor::classifyWindow(const QObject* object) {
@@ -208,7 +203,7 @@ bool ShortcutKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
     const Qt::KeyboardModifiers held = keyEvent->modifiers() & ~Qt::KeypadModifier;
     const bool redo = held == (Qt::ControlModifier | Qt::ShiftModifier);
     if (focusClass == Focus::TextEntry && keyEvent->key() == Qt::Key_Z &&
-        (redo || held == Qt::ControlModifier) && !ownsUndoAndRedo(focus))
+        (redo || held == Qt::ControlModifier) && !UndoManager::textOwnsUndoAndRedo(textHistory(focus)))
         focusClass = Focus::Other;
     const Decision decision =
         decide({keyEvent->key(), keyEvent->modifiers(), keyEvent->text()}, arrivedIn, focusClass);

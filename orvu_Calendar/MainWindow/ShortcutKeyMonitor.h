@@ -6,6 +6,8 @@
 #include <QtCore/QVariantMap>
 #include <optional>
 
+#include "OrvuFoundation/Undo/UndoManager.h"
+
 class QWidget;
 
 namespace orvu {
@@ -69,13 +71,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     static Focus classifyFocus(const QObject* widget);
-    // Whether a focused text widget has a step of its own to undo (or
-    // redo); none for anything but a text widget.
-    static std::optional<bool> textStepAvailable(const QObject* widget, bool redo);
-    // Whether undo and redo are the text widget's own: it has a step to undo
-    // or one to redo. Both then act on its typing, by Ctrl+Z and
-    // Ctrl+Shift+Z as by Edit's items; otherwise both are the window's.
-    static bool ownsUndoAndRedo(const QObject* widget);
+    // The typing steps of a text widget of its own; none for anything but
+    // a text widget. Whose Undo and Redo Ctrl+Z, Ctrl+Shift+Z and Edit's
+    // items act on is UndoManager::textOwnsUndoAndRedo()'s answer.
+    static std::optional<UndoManager::TextHistory> textHistory(const QObject* widget);
     static Window classifyWindow(const QObject* window);
     // The window a key whose first widget is `widget` arrived in: a sheet
     // inside an in-window dialog (or a popup of one), else its window's class.

@@ -44,12 +44,6 @@ public:
     // event being handled is done: what must not wait for the freeing (saving
     // a typed edit) happens here, at once. Called at most once, on the main thread.
     virtual void leavePane() {}
-    // What Edit > Undo takes back while this view shows, given the window's
-    // step (its name; absent when the window has none): a view that answers
-    // Undo itself names its own step, or absent when Undo does nothing here.
-    virtual std::optional<QString> undoStepName(const std::optional<QString>& windowStep) const {
-        return windowStep;
-    }
     // The least height, in points, at which the view still shows its rows
     // (more than a one-line summary) at its theme's text size; 0 for none.
     // The widget stack gives the view's slot at least this much, and asks

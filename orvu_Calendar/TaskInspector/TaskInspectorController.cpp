@@ -15,6 +15,7 @@
 #include "OrvuFoundation/Text/Localization.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/FocusLinkStore.h"
@@ -122,6 +123,7 @@ TaskInspectorController::TaskInspectorController(std::shared_ptr<TaskItem> item,
 
 TaskInspectorController::~TaskInspectorController() {
     if (m_debouncer.isPending()) flush();
+    if (m_deps.undoManager) m_deps.undoManager->removeAllActions(this);
 }
 
 bool TaskInspectorController::isLive() const {
@@ -283,11 +285,10 @@ void TaskInspectorController::commit(bool recordsUndo) {
         Q_EMIT statusChanged();
         return;
     }
-    if (recordsUndo) {
-        m_undoStack.push_back({previous, next});
-        if (m_undoStack.size() > static_cast<size_t>(kUndoLimit))
-            m_undoStack.erase(m_undoStack.begin(), m_undoStack.end() - kUndoLimit);
-    }
+    if (recordsUndo && m_deps.undoManager)
+        m_deps.undoManager->registerUndo(
+            QString::fromLatin1(kEditTaskActionName), [this, previous, next] { takeBack(previous, next); },
+            this);
     followPendingRow();
     Q_EMIT statusChanged();
 }
@@ -351,15 +352,17 @@ void TaskInspectorController::clearTime() {
 }
 
 bool TaskInspectorController::undo() {
+    flush();
+    return m_deps.undoManager && m_deps.undoManager->undo();
+}
+
+void TaskInspectorController::takeBack(const Fields& before, const Fields& after) {
+    if (!isLive()) return;
     cancelPendingCommit();
-    commit(true);
-    if (m_undoStack.empty()) return false;
-    const UndoStep step = m_undoStack.back();
-    m_undoStack.pop_back();
     // Only what that commit changed goes back: a field the store changed
     // since (a poll, the grid) keeps its newer value.
     const auto restore = [&]<typename T>(T Fields::*member) {
-        if (step.before.*member != step.after.*member) m_fields.*member = step.before.*member;
+        if (before.*member != after.*member) m_fields.*member = before.*member;
     };
     restore(&Fields::title);
     restore(&Fields::notes);
@@ -367,8 +370,8 @@ bool TaskInspectorController::undo() {
     restore(&Fields::isCompleted);
     restore(&Fields::listID);
     Q_EMIT fieldsChanged();
-    commit(false);
-    return true;
+    // Filed while the window's undo (or redo) runs: the commit is its inverse.
+    commit(true);
 }
 
 void TaskInspectorController::retry() {

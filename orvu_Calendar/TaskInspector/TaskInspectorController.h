@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <chrono>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Time/Date.h"
+#include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuPersistence/ModelObservation.h"
 #include "OrvuSync/TaskFocusBlock.h"
 #include "OrvuSync/TaskScheduleStore.h"
@@ -48,15 +50,17 @@ class UserDefaults;
 // `synced`, `inFlight` and `didFail` follow the pending row: a row waiting or
 // being sent is in flight; a row Google refused, or that waits for its next
 // attempt, has failed, and retry() sends it now (a list move the failure took
-// back in the form included). The undo stack keeps the newest kUndoLimit
-// commits; undo puts back only the fields its commit changed. A cleared title
-// is never committed (`needsTitle`).
+// back in the form included). Each commit is a step ("Edit Task") of the
+// window's undo manager, which keeps no other history of this inspector's:
+// its undo puts back only the fields the commit changed, and files the redo.
+// The steps are this controller's: they leave the window's history with it.
+// A cleared title is never committed (`needsTitle`).
 //
 // Main thread only, over the main context, which must outlive it.
 class TaskInspectorController : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kUndoLimit = 100;
+    static constexpr const char* kEditTaskActionName = QT_TRANSLATE_NOOP("UndoStepName", "Edit Task");
     static constexpr Clock::Duration kCommitDelay = InspectorDebouncer::kDefaultDelay;
 
     struct Fields {
@@ -84,6 +88,9 @@ public:
         std::shared_ptr<UserDefaults> defaults;
         // Demo mode: the tasks are made up, so an edit stays in the store.
         bool demoMode = false;
+        // The window's undo history, which files each commit as a step
+        // (none, or gone: commits are not undoable).
+        QPointer<UndoManager> undoManager;
     };
 
     TaskInspectorController(std::shared_ptr<TaskItem> item, Dependencies dependencies,
@@ -100,7 +107,6 @@ public:
     int inFlight() const { return m_inFlight; }
     bool isDeleted() const { return m_isDeleted; }
     const std::optional<QString>& failedListID() const { return m_failedListID; }
-    int undoDepth() const { return static_cast<int>(m_undoStack.size()); }
     bool hasPendingCommit() const { return m_debouncer.isPending(); }
 
     // Not deleted here, still stored and not marked deleted.
@@ -137,7 +143,8 @@ public:
     void moveToList(const QString& listID);
     void setTime(Date start, qint64 minutes);
     void clearTime();
-    // False when there was nothing to undo here.
+    // Commits what waits for its pause, then undoes the window's newest
+    // step; false when there was nothing to undo.
     bool undo();
     void retry();
     void deleteTask();
@@ -154,11 +161,6 @@ Q_SIGNALS:
     void retargeted(const QString& taskID);
 
 private:
-    struct UndoStep {
-        Fields before;
-        Fields after;
-    };
-
     // The task as its unsent writes make it, trimmed.
     Fields storedForm() const;
     void cancelPendingCommit();
@@ -166,6 +168,7 @@ private:
     void followPendingRow();
     void noticeStoreChange();
     void setFieldsQuietly(const Fields& fields);
+    void takeBack(const Fields& before, const Fields& after);
 
     std::shared_ptr<TaskItem> m_item;
     Dependencies m_deps;
@@ -182,7 +185,6 @@ private:
     std::vector<TaskFocusBlock> m_focusBlocks;
     int m_inFlight = 0;
     std::optional<QString> m_failedListID;
-    std::vector<UndoStep> m_undoStack;
     InspectorDebouncer m_debouncer;
     ObservationToken m_rowObservation;
     NotificationCenter::Token m_tasksObserver;

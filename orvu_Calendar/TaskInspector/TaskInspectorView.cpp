@@ -24,6 +24,7 @@
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuFoundation/Time/TimeZone.h"
+#include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuUI/Theme/AppThemePalette.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Inspector/Form/InspectorDeleteFooter.h"
@@ -100,6 +101,7 @@ TaskInspectorView::TaskInspectorView(const InspectedTask& task, Dependencies dep
                                                             .chipActions = m_chipActions.get(),
                                                             .defaults = m_deps.defaults,
                                                             .demoMode = m_deps.demoMode,
+                                                            .undoManager = m_deps.undoManager,
                                                         });
     build();
     connect(m_controller.get(), &TaskInspectorController::fieldsChanged, this, [this] { refreshFields(); });
@@ -111,13 +113,16 @@ TaskInspectorView::TaskInspectorView(const InspectedTask& task, Dependencies dep
         rebuildList();
         if (m_deps.onRetarget) m_deps.onRetarget(id);
     });
-    if (m_deps.notificationCenter)
-        m_undoObserver = m_deps.notificationCenter->addObserver(
-            QString::fromLatin1(kUndoRequested),
-            [self = QPointer<TaskInspectorView>(this)](const Notification&) {
-                if (!self || !self->m_controller) return;
-                if (!self->m_controller->undo() && self->m_deps.onUndoFallback) self->m_deps.onUndoFallback();
-            });
+    if (UndoManager* undo = m_deps.undoManager) {
+        TaskInspectorController* controller = m_controller.get();
+        undo->setHolder(controller,
+                        {.unfiledEdit = [controller]() -> std::optional<QString> {
+                             if (!controller->hasPendingCommit()) return std::nullopt;
+                             return QString::fromLatin1(TaskInspectorController::kEditTaskActionName);
+                         },
+                         .fileEdit = [controller] { controller->flush(); },
+                         .holdsSteps = {}});
+    }
     // Leaving a text field commits what it holds.
     m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
         if (!m_controller || from == to) return;
@@ -129,14 +134,9 @@ TaskInspectorView::TaskInspectorView(const InspectedTask& task, Dependencies dep
 
 TaskInspectorView::~TaskInspectorView() {
     disconnect(m_focusConnection);
-    if (m_controller) m_controller->flush();
-}
-
-std::optional<QString> TaskInspectorView::undoStepName(const std::optional<QString>& windowStep) const {
-    if (!m_controller) return std::nullopt;
-    if (m_controller->undoDepth() > 0 || m_controller->hasPendingCommit())
-        return QString::fromLatin1(QT_TRANSLATE_NOOP("UndoStepName", "Edit Task"));
-    return m_deps.onUndoFallback ? windowStep : std::nullopt;
+    if (!m_controller) return;
+    if (m_deps.undoManager) m_deps.undoManager->clearHolder(m_controller.get());
+    m_controller->flush();
 }
 
 void TaskInspectorView::setInspected(const InspectedTask& task) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
 
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
+#include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuUI/Theme/AppTheme.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Shared/RightSidebarEnvironment.h"
@@ -38,8 +40,10 @@ class UserDefaults;
 // Every edit goes through a TaskInspectorController made once for the task:
 // text is committed five seconds after the last key, when its field loses
 // focus, on Return in the title, when the inspector closes and when the
-// application quits; the rest at once. "orvu.inspectorUndoRequested" undoes
-// the inspector's last commit, or calls `onUndoFallback` when it has none.
+// application quits; the rest at once. Each commit is a step of the
+// window's undo manager (`undoManager`); while the view lives it is that
+// manager's holder, so Undo commits typing that waits for its pause first
+// and takes it back as the newest step.
 // Escape and the header's close button call `onClose`, as does a task that
 // is not (or no longer) stored. A task moved to another list is inspected
 // under its new id through `onRetarget`.
@@ -57,7 +61,8 @@ public:
         std::shared_ptr<UserDefaults> defaults;
         AppTheme theme = AppTheme::fallback();
         std::function<void()> onClose;
-        std::function<void()> onUndoFallback;
+        // The window's undo history (none, or gone: edits are not undoable).
+        QPointer<UndoManager> undoManager;
         std::function<void(const QString& taskID)> onRetarget;
         // Asks about the task's upcoming focus blocks once it was marked done
         // here or deleted with "Delete Task…"; none asks nothing.
@@ -69,8 +74,6 @@ public:
         bool demoMode = false;
     };
 
-    static constexpr const char* kUndoRequested = "orvu.inspectorUndoRequested";
-
     TaskInspectorView(const InspectedTask& task, Dependencies dependencies, QWidget* parent = nullptr);
     ~TaskInspectorView() override;
 
@@ -78,10 +81,6 @@ public:
     void setInspected(const InspectedTask& task);
     // Its store and theme come with its dependencies.
     void setEnvironment(const RightSidebarEnvironment&) override {}
-    // Undo here takes back the inspector's last commit ("Edit Task"), typing
-    // not committed yet included, else the window's step through
-    // `onUndoFallback` (none: nothing).
-    std::optional<QString> undoStepName(const std::optional<QString>& windowStep) const override;
 
     // Null when the task was not found.
     TaskInspectorController* controller() const { return m_controller.get(); }
@@ -129,7 +128,6 @@ private:
     InspectorSection* m_notesSection = nullptr;
     QPlainTextEdit* m_notes = nullptr;
     InspectorDeleteFooter* m_delete = nullptr;
-    NotificationCenter::Token m_undoObserver;
     QMetaObject::Connection m_focusConnection;
 };
 

@@ -93,6 +93,10 @@ EventInspectorController::~EventInspectorController() {
     m_model->recurrenceState().disconnect(this);
     m_model->disconnect(this);
     m_eventObservation.cancel();
+    // This inspector's steps stay in the window's history, undone by the
+    // repository's own undo of each write from now on.
+    m_repository->undoManager().removeAllActions(this);
+    m_repository->undoManager().clearHolder(this);
     if (m_quitGuard) m_quitGuard->remove(this);
     // A quit waiting on this inspector goes on without it.
     if (auto done = std::exchange(m_quitDone, {})) done(true);

@@ -40,11 +40,13 @@ enum class RecurrentScope;
 // and when the inspector goes away or the application quits
 // (commitBeforeLeaving()). After each save it keeps a snapshot of the
 // editable fields (`committed`) so the next change can be told apart from
-// what is saved, and each save's values before and after it for undo. A save
-// writes only the fields the user changed (the editor model's rule), and an
-// undo takes back only the fields its save changed: a change the store took
-// meanwhile in another field stays. A save the model refuses records nothing
-// and shows as failed.
+// what is saved. A save writes only the fields the user changed (the editor
+// model's rule) and is one step of the window's undo manager (the
+// repository's), which has no other history of this inspector's: while the
+// controller lives the step's undo takes back only the fields its save
+// changed (a change the store took meanwhile in another field stays); after
+// it has gone, the repository's own undo of the write runs. A save the model
+// refuses records nothing and shows as failed.
 //
 // Questions: the first change of an occurrence of a series asks its scope,
 // the first time change of an event with guests asks whether to tell them;
@@ -77,13 +79,10 @@ public:
     // when every field is, attendees by their keys).
     using Fields = EventEditorFields;
 
-    // One recorded save: the saved values before and after it, and the step
-    // the save filed with the window's undo manager. Undoing it puts back
-    // only the fields it changed, in that step's place.
-    struct UndoStep {
+    // One recorded save: the saved values before and after it.
+    struct SavedChange {
         Fields before;
         Fields after;
-        std::optional<quint64> windowStep;
     };
 
     // The proposal of a new event drawn or asked for.
@@ -116,7 +115,6 @@ public:
         pendingRSVP,
         committed,
         ownWriteStamp,
-        undoStack,
         isSaveRefused,
         awaiting,
     };
@@ -153,7 +151,6 @@ public:
     const std::optional<QString>& pendingRSVP() const { return m_pendingRSVP; }
     const Fields& committed() const { return m_committed; }
     const std::optional<Date>& ownWriteStamp() const { return m_ownWriteStamp; }
-    const QList<UndoStep>& undoStack() const { return m_undoStack; }
     // The last save was refused or could not be stored: the header shows
     // the failure until a save succeeds (Retry saves again).
     bool isSaveRefused() const { return m_isSaveRefused; }
@@ -201,19 +198,19 @@ public:
     void scheduleSave();
     // commitNow(), except for a draft whose title is only what smart input wrote.
     void commitBeforeLeaving();
-    // Undoes the last save of this inspector; false when there was none, a
-    // question waits, or the window has a newer step than that save (the
-    // shell then asks the repository's undo manager). The save's step in the
-    // window's undo manager is what this undo takes back: its redo brings
-    // the save again, and the undo is filed as no step of its own.
+    // Saves what the form holds and undoes the window's newest step (the
+    // repository's undo manager): each recorded save of this inspector is
+    // one, which this inspector takes back while it lives, putting back only
+    // the fields that save changed (its redo brings the save again; the undo
+    // files no step of its own). False for a draft, while a question waits,
+    // or when the window had nothing to undo.
     bool undo();
     // What the form holds that is not saved yet (typing the delayed save
     // has not reached): an undo saves it first and takes it back.
     bool hasUnsavedEdit() const;
-    // Undo as the shell's undo request does it: this inspector's own undo,
-    // else (stored events only) the repository's last undoable action. False
-    // when neither undid anything.
-    bool undoOrUndoRepository();
+    // Undo may not run while this inspector shows: it holds a draft, or a
+    // question about an edit waits.
+    bool holdsUndo() const;
     // The series update failed: back to the snapshot before the last save, unsaved.
     void revertAfterSeriesError();
     // Abandons a draft: never saved afterwards.
@@ -304,6 +301,7 @@ private:
     void commit(Fields fields, bool recordsUndo);
     void save(const Fields& fields, bool timeChanged, bool recordsUndo, bool recurrenceOnly);
     void apply(const Fields& fields);
+    void takeBack(const Fields& before, const Fields& after);
     void finishQuitIfAnswered(bool cancelled);
     void tellCalendarTheZone(const QString& identifier);
 
@@ -326,7 +324,8 @@ private:
     std::optional<QString> m_pendingRSVP;
     Fields m_committed;
     std::optional<Date> m_ownWriteStamp;
-    QList<UndoStep> m_undoStack;
+    // The last recorded save, which a failed series update reverts.
+    std::optional<SavedChange> m_lastSave;
     std::optional<Fields> m_awaiting;
 
     ObservationToken m_eventObservation;

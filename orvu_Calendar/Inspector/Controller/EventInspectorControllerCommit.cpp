@@ -108,8 +108,16 @@ void EventInspectorController::save(const Fields& fields, bool timeChanged, bool
     m_model->setSendUpdatesOverride(sendUpdates);
 
     const Date noted = m_event->lastModified();
+    const Fields before = m_committed;
+    // The save's writes are one step of the window's, taken back here while
+    // this inspector lives (only the fields the save changed), by the
+    // writes' own undo after it has gone.
     UndoManager& window = m_repository->undoManager();
-    const std::optional<UndoManager::StepID> newestBefore = window.newestUndoStep();
+    window.beginGrouping();
+    struct CloseGroup {
+        UndoManager& window;
+        ~CloseGroup() { window.endGrouping(); }
+    } closeGroup{window};
     const bool saved = recurrenceOnly ? m_model->saveRecurrenceToSeries() : m_model->commit(m_scope);
     const bool seriesWide =
         SeriesDayRows::isOccurrence(*m_event) && m_scope == EventEditorModel::CommitScope::allEvents;
@@ -131,9 +139,8 @@ void EventInspectorController::save(const Fields& fields, bool timeChanged, bool
         m_model->setOriginalConferenceOption(fields.conferenceOption);
     const Fields stored = currentFields();
     if (recordsUndo) {
-        const std::optional<UndoManager::StepID> filed = window.newestUndoStep();
-        m_undoStack.append(UndoStep{m_committed, stored, filed != newestBefore ? filed : std::nullopt});
-        Q_EMIT changed(Property::undoStack);
+        window.takeBackGroupWith([this, before, stored] { takeBack(before, stored); }, this);
+        m_lastSave = SavedChange{before, stored};
     }
     assign(m_committed, stored, Property::committed);
     assign(m_ownWriteStamp, std::optional<Date>(m_event->lastModified()), Property::ownWriteStamp);
@@ -191,43 +198,35 @@ void EventInspectorController::apply(const Fields& f) {
 // ---- Undo ----
 
 bool EventInspectorController::undo() {
+    if (m_isDraft) return false;
     commitBeforeLeaving();
-    if (m_awaiting || m_undoStack.isEmpty()) return false;
-    UndoManager& window = m_repository->undoManager();
-    const std::optional<UndoManager::StepID> windowStep = m_undoStack.last().windowStep;
-    // A step the window filed after this save is taken back first, by the window.
-    if (windowStep && window.newestUndoStep() != windowStep) return false;
-    const UndoStep step = m_undoStack.takeLast();
-    Q_EMIT changed(Property::undoStack);
+    if (m_awaiting) return false;
+    return m_repository->undoManager().undo();
+}
+
+void EventInspectorController::takeBack(const Fields& before, const Fields& after) {
+    if (m_isGone || m_event->isDeleted()) return;
     // Only the fields that save changed go back; the others keep what is saved now.
-    const Fields undone = m_committed.carrying(step.after, step.before);
-    const auto takeBack = [this, &undone] {
-        apply(undone);
-        commit(undone, false);
-    };
+    const Fields undone = m_committed.carrying(after, before);
     const bool wasUndoing = std::exchange(m_isUndoing, true);
-    // In the window step's place: what the save of the undo files is its redo.
-    if (!windowStep || !window.undoInstead(*windowStep, takeBack)) takeBack();
+    apply(undone);
+    commit(undone, false);
     m_isUndoing = wasUndoing;
-    return true;
+    m_lastSave.reset();
 }
 
 bool EventInspectorController::hasUnsavedEdit() const {
     return !m_isDraft && !m_awaiting && m_isLoaded && currentFields() != m_committed;
 }
 
-bool EventInspectorController::undoOrUndoRepository() {
-    if (m_isDraft) return false;
-    if (undo()) return true;
-    if (m_awaiting) return false;
-    return m_repository->undoManager().undo();
+bool EventInspectorController::holdsUndo() const {
+    return m_isDraft || m_awaiting.has_value();
 }
 
 void EventInspectorController::revertAfterSeriesError() {
-    if (m_undoStack.isEmpty()) return;
-    const UndoStep step = m_undoStack.takeLast();
-    Q_EMIT changed(Property::undoStack);
-    const Fields reverted = m_committed.carrying(step.after, step.before);
+    const std::optional<SavedChange> last = std::exchange(m_lastSave, std::nullopt);
+    if (!last) return;
+    const Fields reverted = m_committed.carrying(last->after, last->before);
     assign(m_committed, reverted, Property::committed);
     apply(reverted);
 }

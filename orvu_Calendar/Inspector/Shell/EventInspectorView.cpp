@@ -6,6 +6,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
+#include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/Contacts/ContactsService.h"
 #include "orvu_Calendar/Inspector/Form/EventInspectorForm.h"
@@ -104,11 +105,15 @@ void EventInspectorView::build() {
             &EventInspectorView::publishGhost);
     publishGhost();
 
-    if (m_deps.center)
-        m_undoToken =
-            m_deps.center->addObserver(QString::fromLatin1(kUndoRequested), [this](const Notification&) {
-                if (m_controller && !m_controller->isDraft()) m_controller->undoOrUndoRepository();
-            });
+    // While it shows, the window's undo saves its typing first and leaves
+    // the steps alone for a new event or while a question waits.
+    controller.repository()->undoManager().setHolder(
+        &controller, {.unfiledEdit = [&controller]() -> std::optional<QString> {
+                          if (!controller.hasUnsavedEdit()) return std::nullopt;
+                          return QString::fromLatin1(CalendarRepository::kEditEventActionName);
+                      },
+                      .fileEdit = [&controller] { controller.commitBeforeLeaving(); },
+                      .holdsSteps = [&controller] { return controller.holdsUndo(); }});
 
     refreshContactsPermission();
     m_form->setFocusTitleToken(focusTokenOf(m_item));
@@ -118,20 +123,12 @@ void EventInspectorView::build() {
     }
 }
 
-std::optional<QString> EventInspectorView::undoStepName(const std::optional<QString>& windowStep) const {
-    if (!m_controller || m_controller->isDraft() || m_controller->awaiting()) return std::nullopt;
-    // An edit not saved yet is saved and taken back as the newest step;
-    // a saved one is the window's step already.
-    if (m_controller->hasUnsavedEdit()) return QString::fromLatin1(CalendarRepository::kEditEventActionName);
-    return windowStep;
-}
-
 void EventInspectorView::leavePane() {
     if (m_hasLeft) return;
     m_hasLeft = true;
-    m_undoToken = {};
     if (!m_controller) return;
     EventInspectorController& controller = *m_controller;
+    controller.repository()->undoManager().clearHolder(&controller);
     disconnect(&controller, nullptr, this, nullptr);
     if (!controller.isEventGone()) controller.commitBeforeLeaving();
     if (controller.isDraft()) controller.model().cancelBackgroundWork();

@@ -33,8 +33,9 @@ class QuitGuard;
 // - a new event saved becomes the sidebar's event (`onDraftCreated`), one
 //   turned into a task hands over to the task inspector (`onDraftTaskCreated`);
 // - the event deleted from the store (by sync or elsewhere) closes it;
-// - "orvu.inspectorUndoRequested" undoes this inspector's last save, or the
-//   repository's last action when it has none (a new event ignores it);
+// - while it shows, it is the window's undo holder: Undo saves its typing
+//   first and takes it back as the newest step, and does nothing for a new
+//   event or while a question waits (its saves are the window's steps);
 // - every quit that can wait asks it first through the QuitGuard (a waiting
 //   question shows before the quit); a signal quit saves it unasked.
 //
@@ -69,8 +70,6 @@ public:
         std::function<QStringList()> accounts;
     };
 
-    static constexpr const char* kUndoRequested = "orvu.inspectorUndoRequested";
-
     EventInspectorView(const InspectedItem& item, Dependencies dependencies, QWidget* parent = nullptr);
     ~EventInspectorView() override;
 
@@ -85,10 +84,6 @@ public:
     // Saves what was typed and lets go of the controller's outline; the
     // destructor does the same when the pane was never left.
     void leavePane() override;
-    // Undo here takes back a typed edit not saved yet ("Edit Event"), else
-    // the window's newest step (this inspector's saves are steps of the
-    // window); nothing for a new event or while a question waits.
-    std::optional<QString> undoStepName(const std::optional<QString>& windowStep) const override;
 
     // Null for a task.
     EventInspectorController* controller() const { return m_controller.get(); }
@@ -108,7 +103,6 @@ private:
     EventInspectorForm* m_form = nullptr;
     InspectorQuestionDialogs* m_dialogs = nullptr;
     QPointer<EventActionHandler> m_actions;
-    NotificationCenter::Token m_undoToken;
     QMetaObject::Connection m_stateConnection;
     bool m_closing = false;
     bool m_hasLeft = false;

@@ -20,6 +20,7 @@
 
 #include "OrvuCore/EventHelpers/AppNotificationNames.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuSync/SyncManager.h"
 #include "orvu_Calendar/MainWindow/Menu/WindowOpener.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
@@ -141,9 +142,8 @@ AppMainMenu::Entry AppMainMenu::editEntry(const QString& id, const QString& titl
             [method, fallback = std::move(fallback)] {
                 QWidget* focus = QApplication::focusWidget();
                 // A text field with nothing of its own to undo or redo leaves both to the window.
-                if ((method == "undo" || method == "redo") &&
-                    ShortcutKeyMonitor::textStepAvailable(focus, false).has_value() &&
-                    !ShortcutKeyMonitor::ownsUndoAndRedo(focus)) {
+                if ((method == "undo" || method == "redo") && ShortcutKeyMonitor::textHistory(focus) &&
+                    !UndoManager::textOwnsUndoAndRedo(ShortcutKeyMonitor::textHistory(focus))) {
                     if (fallback) fallback();
                     return;
                 }
@@ -244,15 +244,17 @@ std::vector<AppMainMenu::Section> AppMainMenu::fileAndEditSections() {
     // redo, else the window's.
     for (auto [entry, isRedo] : {std::pair{&undo, false}, std::pair{&redo, true}}) {
         entry->validate = [this, isRedo = isRedo](QAction& action) {
-            std::optional<QString> step;
-            if (const QWidget* focus = QApplication::focusWidget();
-                ShortcutKeyMonitor::ownsUndoAndRedo(focus)) {
-                if (ShortcutKeyMonitor::textStepAvailable(focus, isRedo).value_or(false))
-                    step = text("Typing");
-            } else if (const auto& windowStep = isRedo ? m_deps.redoStepName : m_deps.undoStepName)
-                step = windowStep();
+            const std::optional<UndoManager::TextHistory> field =
+                ShortcutKeyMonitor::textHistory(QApplication::focusWidget());
+            std::optional<UndoManager::Offer> offer;
+            if (m_deps.undoManager)
+                offer = UndoManager::offer(m_deps.undoManager(), isRedo, field);
+            else if (UndoManager::textOwnsUndoAndRedo(field))
+                offer = UndoManager::offer(nullptr, isRedo, field);
             else
-                step = QString();
+                offer = UndoManager::Offer{};  // no history given: an unnamed step
+            std::optional<QString> step;
+            if (offer) step = offer->isTyping ? text("Typing") : offer->stepName;
             action.setText(undoItemTitle(isRedo, step.value_or(QString())));
             setAvailable(action, step.has_value(),
                          isRedo ? text("Nothing to redo.") : text("Nothing to undo."));

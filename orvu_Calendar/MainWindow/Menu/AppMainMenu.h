@@ -25,6 +25,7 @@ class QWidget;
 namespace orvu {
 
 class CalendarSelectionMenuState;
+class UndoManager;
 class Clock;
 class DataMaintenanceController;
 class FocusBlockActions;
@@ -84,12 +85,11 @@ public:
         std::function<bool()> openDesktopWidgets;
         // Where Help's links go (absent: openExternalLink, https only).
         LinkOpener openLink;
-        // The name of the step the window would undo or redo now: absent
-        // when it has none, empty for a step without a name (the function
-        // absent: an unnamed step). Asked when the focused text widget has
-        // no step of its own; Edit > Undo and Redo show the name.
-        std::function<std::optional<QString>()> undoStepName;
-        std::function<std::optional<QString>()> redoStepName;
+        // The window's undo history (null: none yet), which says what Edit >
+        // Undo and Redo offer and name when the focused text widget has no
+        // typing of its own to take back or bring again (absent: an unnamed
+        // step).
+        std::function<UndoManager*()> undoManager;
         // The edit items on the selected event when no text widget has the focus.
         std::function<void()> cut;
         std::function<void()> copy;

@@ -8,6 +8,7 @@
 #include "Support/FakeGoogle/FakeGoogleCalendar.h"
 #include "Support/HeldRoute.h"
 #include "orvu_Calendar/Inspector/QuitGuard.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
 
 namespace orvu::test {
@@ -76,7 +77,7 @@ TEST_F(InspectorShell, UndoWithNothingOfItsOwnUndoesTheRepositorysLastAction) {
     ASSERT_TRUE(shared->undoManager().canUndo());
 
     inspect(other);
-    center.post(QString::fromLatin1(EventInspectorView::kUndoRequested));
+    center.post(AppCommandNames::undo);
     pump();
     EXPECT_EQ(onDisk(moved->id())->startDate(), oldStart) << "the repository's move is taken back";
     EXPECT_EQ(onDisk(other->id())->title(), QStringLiteral("Planning"));
@@ -85,13 +86,13 @@ TEST_F(InspectorShell, UndoWithNothingOfItsOwnUndoesTheRepositorysLastAction) {
     typeTitle(QStringLiteral(" 2"));
     controllerOf().commitNow();
     ASSERT_EQ(onDisk(other->id())->title(), QStringLiteral("Planning 2"));
-    center.post(QString::fromLatin1(EventInspectorView::kUndoRequested));
+    center.post(AppCommandNames::undo);
     pump();
     EXPECT_EQ(onDisk(other->id())->title(), QStringLiteral("Planning"));
     EXPECT_EQ(titleField()->text(), QStringLiteral("Planning"));
 }
 
-TEST_F(InspectorShell, ANewEventIgnoresTheUndoRequest) {
+TEST_F(InspectorShell, ANewEventIgnoresUndo) {
     auto moved = storeMeeting("m1", "Review", 10);
     makeWindow();
     const Date oldStart = moved->startDate(), oldEnd = moved->endDate();
@@ -100,7 +101,7 @@ TEST_F(InspectorShell, ANewEventIgnoresTheUndoRequest) {
     shared->moveEvent(moved, oldStart, oldEnd, QStringLiteral("none"));
     settle();
     inspectDraft(warsaw("2026-03-02T14:00:00"), warsaw("2026-03-02T15:00:00"));
-    center.post(QString::fromLatin1(EventInspectorView::kUndoRequested));
+    center.post(AppCommandNames::undo);
     pump();
     EXPECT_EQ(onDisk(moved->id())->startDate(), oldStart.addingSeconds(3600));
     EXPECT_TRUE(shared->undoManager().canUndo());

@@ -15,6 +15,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QToolButton>
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
 #include "App/MainWindow/MainWindowStoreTest.h"
@@ -38,6 +39,7 @@
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Sidebars/Tasks/TaskRowView.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidget.h"
+#include "orvu_Calendar/TaskInspector/TaskInspectorView.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
@@ -568,6 +570,132 @@ TEST_F(UndoDemoWindowTest, UndoAndRedoAreOnePairFromTheFocusedFieldOrFromTheWind
     EXPECT_EQ(describe(items()), describe(window)) << "out of the field";
     user().redo(UndoBy::menu);
     EXPECT_EQ(copies(), 2u) << "the window's redo";
+}
+
+// An inspector's edit and then a move of another event on the grid are two
+// steps of the window's one history: Undo takes back the move and then the
+// edit, Redo brings the edit and then the move, and Edit's items name each
+// step on the way; for the event inspector's title and the task inspector's
+// completion, by Edit's items and by the keys. (The task inspector kept its
+// commits apart: Undo took back its completion before the newer move, and
+// Redo never brought it again.)
+TEST_F(UndoDemoWindowTest, AnInspectorEditAndAGridMoveAreUndoneNewestFirstAndRedoneInOrder) {
+    const std::shared_ptr<Event> run = morningRun();
+    ASSERT_NE(run, nullptr) << "the week shows the demo's run";
+    std::shared_ptr<Event> other;
+    if (WeekTimedGridView* grid = user().grid())
+        for (const GridElement& element : grid->scene().elements)
+            if (const auto event = CalendarEventSource(element.id).resolve(*shown->context);
+                element.kind == GridElementKind::timedTile && event && event->id() != run->id() &&
+                event->attendees().isEmpty() && !event->recurringEventID() &&
+                !event->recurrenceLinesForSync())
+                other = event;
+    ASSERT_NE(other, nullptr) << "another plain event on the grid";
+    const GregorianCalendar calendar = demo::demoCalendar();
+    UndoManager& window = shown->window->model().repository()->undoManager();
+
+    QPlainTextEdit* eventTitle = nullptr;
+    QPointer<TaskInspectorView> taskInspector;
+    QString taskID;
+    const auto taskDone = [&] {
+        const auto found = shown->context->fetch<TaskItem>(FetchDescriptor{Predicate::field("id") == taskID});
+        return found.size() == 1 && found.front()->isCompleted();
+    };
+    struct Inspected {
+        const char* what;
+        QString step;
+        std::function<void()> openAndEdit;
+        std::function<bool()> edited;
+    };
+    const Inspected cases[] = {
+        {"the event inspector's title", QStringLiteral("Edit Event"),
+         [&] {
+             EventInspectorView* inspector = inspect(run);
+             ASSERT_NE(inspector, nullptr);
+             eventTitle = titleField(*inspector);
+             focus(*eventTitle);
+             QTest::keyClick(eventTitle, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(eventTitle, QStringLiteral("Riverside run"));
+             QTest::keyClick(eventTitle, Qt::Key_Return);
+             ASSERT_TRUE(
+                 test::spinUntil([&] { return shows(*run, QStringLiteral("Riverside run"), *eventTitle); }));
+             ASSERT_NE(QApplication::focusWidget(), eventTitle) << "the rename left the field";
+         },
+         [&] { return shows(*run, QStringLiteral("Riverside run"), *eventTitle); }},
+        {"the task inspector's completion", QStringLiteral("Edit Task"),
+         [&] {
+             auto* tasks = shown->window->findChild<TasksWidget*>();
+             ASSERT_NE(tasks, nullptr);
+             ASSERT_TRUE(test::spinUntil([&] { return !tasks->shownRows().isEmpty(); }));
+             taskID = tasks->shownRows().front()->row().id;
+             ASSERT_FALSE(taskDone());
+             shown->window->model().updateRightSidebar(
+                 [&](RightSidebarState& state) { state.inspectTask(taskID, false); });
+             ASSERT_TRUE(test::spinUntil([&] {
+                 taskInspector = shown->window->findChild<TaskInspectorView*>();
+                 return taskInspector && taskInspector->isVisible() && taskInspector->controller();
+             }));
+             QTest::mouseClick(taskInspector->completionButton(), Qt::LeftButton);
+             ASSERT_TRUE(test::spinUntil(taskDone)) << "the task is done";
+         },
+         taskDone},
+    };
+    for (const Inspected& c : cases) {
+        window.removeAllActions();
+        c.openAndEdit();
+        ASSERT_TRUE(c.edited()) << c.what;
+        const Items afterEdit{QStringLiteral("Undo ") + c.step, true, QStringLiteral("Redo"), false};
+        EXPECT_EQ(describe(items()), describe(afterEdit)) << c.what << ": edited";
+
+        const Date from = other->startDate(), fromEnd = other->endDate();
+        const Date to = *calendar.adding(CalendarComponent::Hour, 1, from);
+        user().move(*other, to, *calendar.adding(CalendarComponent::Hour, 1, fromEnd));
+        const auto startOnDisk = [&] {
+            const auto stored =
+                shown->context->fetchFirst<Event>(Predicate::field(QStringLiteral("id")) == other->id());
+            return stored ? stored->startDate() : Date();
+        };
+        ASSERT_EQ(startOnDisk(), to) << c.what << ": moved";
+        const Items moved{QStringLiteral("Undo Move Event"), true, QStringLiteral("Redo"), false};
+        EXPECT_EQ(describe(items()), describe(moved)) << c.what << ": moved";
+
+        struct Step {
+            const char* what;
+            UndoBy by;
+            bool redo;
+            bool isEdited;
+            Date start;
+            Items after;
+        };
+        const Step chain[] = {
+            {"undo",
+             UndoBy::menu,
+             false,
+             true,
+             from,
+             {QStringLiteral("Undo ") + c.step, true, QStringLiteral("Redo Move Event"), true}},
+            {"undo again",
+             UndoBy::key,
+             false,
+             false,
+             from,
+             {QStringLiteral("Undo"), false, QStringLiteral("Redo ") + c.step, true}},
+            {"redo",
+             UndoBy::menu,
+             true,
+             true,
+             from,
+             {QStringLiteral("Undo ") + c.step, true, QStringLiteral("Redo Move Event"), true}},
+            {"redo again", UndoBy::key, true, true, to, moved},
+        };
+        for (const Step& step : chain) {
+            user().takeBack(step.by, step.redo);
+            EXPECT_TRUE(test::spinUntil([&] { return c.edited() == step.isEdited; }))
+                << c.what << ", " << step.what << ": the edit " << (step.isEdited ? "is gone" : "stays");
+            EXPECT_EQ(startOnDisk(), step.start) << c.what << ", " << step.what << ": the move";
+            EXPECT_EQ(describe(items()), describe(step.after)) << c.what << ", " << step.what;
+        }
+    }
 }
 
 // The Edit menu over the demo window along the inspector's chain: while the

@@ -21,8 +21,8 @@
 #include "OrvuPersistence/ModelContainer.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/MainWindow/MainWindowCommands.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -148,7 +148,7 @@ TEST(MainWindowCommands, SidebarModeTogglesTheSidebarForTheCurrentModeAndSwitche
     }
 }
 
-TEST(MainWindowCommands, UndoWhileInspectingAsksTheInspectorOnlyAndRedoAlwaysUsesTheRepository) {
+TEST(MainWindowCommands, UndoAndRedoAreTheRepositorysStepsWhetherOrNotAnInspectorShows) {
     Fixture f;
     QTemporaryDir dir;
     auto container = ModelContainer::open(StoreConfiguration::file(dir.filePath("undo.store")),
@@ -169,14 +169,10 @@ TEST(MainWindowCommands, UndoWhileInspectingAsksTheInspectorOnlyAndRedoAlwaysUse
     f.model.updateRightSidebar([](RightSidebarState& s) { s.inspectTask(QStringLiteral("task-1"), false); });
     f.posted.clear();
     f.center.post(AppCommandNames::undo);
-    EXPECT_EQ(undone, 0);
-    EXPECT_TRUE(repository->undoManager().canUndo());
-    EXPECT_EQ(f.posted,
-              (std::vector<QString>{AppCommandNames::undo, QStringLiteral("orvu.inspectorUndoRequested")}));
+    EXPECT_EQ(undone, 1) << "an inspector's edits are the repository's steps";
+    EXPECT_EQ(f.posted, (std::vector<QString>{AppCommandNames::undo})) << "no request of the inspector's own";
 
     f.model.updateRightSidebar([](RightSidebarState& s) { s.closeInspector(); });
-    f.center.post(AppCommandNames::undo);
-    EXPECT_EQ(undone, 1);
     f.center.post(AppCommandNames::redo);
     EXPECT_EQ(redone, 1);
 }

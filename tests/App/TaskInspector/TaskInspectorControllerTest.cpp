@@ -85,7 +85,7 @@ TEST_F(TaskInspectorControllerTest, AClearedTitleNeedsATitleAndNothingIsWrittenO
     EXPECT_TRUE(taskWrites().empty());
     EXPECT_FALSE(pendingRow());
     EXPECT_EQ(storedItem()->title(), "Draft slides");
-    EXPECT_EQ(inspector.undoDepth(), 0);
+    EXPECT_FALSE(repository->undoManager().canUndo()) << "a refused title is no step";
 }
 
 TEST_F(TaskInspectorControllerTest, EmptiedNotesAndARemovedDueDayGoAsNull) {
@@ -380,17 +380,18 @@ TEST_F(TaskInspectorControllerTest, ATimeTheStoreRefusesIsToldNotAnnouncedAndNot
     EXPECT_EQ(inspector.placement()->start, at("2026-03-02T10:00:00Z"));
 }
 
-TEST_F(TaskInspectorControllerTest, OneHundredAndFiftyCommitsKeepTheNewestHundredUndoSteps) {
+TEST_F(TaskInspectorControllerTest, OneHundredAndFiftyCommitsAreEachAStepOfTheWindowsHistory) {
     TaskInspectorController& inspector = inspect(false);
     for (int i = 0; i < 150; ++i) {
         inspector.setTitle(QStringLiteral("Title %1").arg(i));
         inspector.flush();
     }
-    EXPECT_EQ(inspector.undoDepth(), TaskInspectorController::kUndoLimit);
-    for (int i = 0; i < TaskInspectorController::kUndoLimit; ++i) ASSERT_TRUE(inspector.undo()) << i;
+    for (int i = 0; i < 149; ++i) ASSERT_TRUE(inspector.undo()) << i;
+    EXPECT_EQ(inspector.fields().title, "Title 0");
+    EXPECT_EQ(storedItem()->title(), "Title 0");
+    ASSERT_TRUE(inspector.undo());
+    EXPECT_EQ(storedItem()->title(), "Draft slides");
     EXPECT_FALSE(inspector.undo());
-    EXPECT_EQ(inspector.fields().title, "Title 49");
-    EXPECT_EQ(storedItem()->title(), "Title 49");
 }
 
 // The due day is the local one, here the day the clocks go forward in Warsaw.

@@ -120,6 +120,7 @@ protected:
                               .chipActions = m_actions.get(),
                               .defaults = m_defaults,
                               .demoMode = demo,
+                              .undoManager = repository ? &repository->undoManager() : nullptr,
                           });
         return *controller;
     }

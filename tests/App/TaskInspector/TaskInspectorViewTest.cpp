@@ -9,6 +9,7 @@
 #include <QtWidgets/QTimeEdit>
 
 #include "App/TaskInspector/TaskInspectorFixture.h"
+#include "OrvuFoundation/Undo/UndoManager.h"
 #include "Support/Coro.h"
 #include "Support/Screenshots.h"
 #include "orvu_Calendar/Inspector/Form/InspectorHeader.h"
@@ -21,9 +22,9 @@
 namespace orvu {
 namespace {
 
+using test::at;
 using test::FakeGoogle;
 using test::FakeGoogleTasks;
-using test::at;
 
 // The task inspector in a real offscreen window over the fixture's task.
 class TaskInspectorViewTest : public test::TaskInspectorFixture {
@@ -38,7 +39,7 @@ protected:
         deps.defaults = m_defaults;
         deps.theme = theme;
         deps.onClose = [this] { ++closes; };
-        deps.onUndoFallback = [this] { ++fallbacks; };
+        deps.undoManager = &repository->undoManager();
         deps.onRetarget = [this](const QString& id) { retargets << id; };
         view = std::make_unique<TaskInspectorView>(InspectedTask{taskID, std::nullopt, {}}, std::move(deps));
         view->resize(320, 560);
@@ -52,7 +53,6 @@ protected:
 
     std::unique_ptr<TaskInspectorView> view;
     int closes = 0;
-    int fallbacks = 0;
     QStringList retargets;
 };
 
@@ -99,15 +99,44 @@ TEST_F(TaskInspectorViewTest, ATaskThatIsNotStoredClosesTheInspectorOnce) {
     EXPECT_FALSE(view->controller());
 }
 
-TEST_F(TaskInspectorViewTest, UndoRequestsUndoTheInspectorsCommitsThenFallBackToTheWindow) {
+// The inspector's commits are steps of the window's history, newest first
+// before the window's older steps; typing that waits for its pause is the
+// newest, and the steps leave with the inspector.
+TEST_F(TaskInspectorViewTest, UndoTakesBackTheInspectorsCommitsThenTheWindowsOlderSteps) {
+    UndoManager& window = repository->undoManager();
+    int windowUndos = 0;
+    window.registerUndo(QStringLiteral("Move Event"), [&] { ++windowUndos; });
     TaskInspectorView& inspector = show();
     inspector.completionButton()->click();
     EXPECT_TRUE(storedItem()->isCompleted());
-    center.post(QString::fromLatin1(TaskInspectorView::kUndoRequested));
+    inspector.titleField()->setFocus();
+    QTest::keyClicks(inspector.titleField(), QStringLiteral(" now"));
+    inspector.setFocus();
+    ASSERT_TRUE(inspector.controller()->hasPendingCommit() || storedItem()->title() == "Draft slides now");
+    const auto offered = [&] {
+        const auto offer = UndoManager::offer(&window, false, std::nullopt);
+        return offer ? offer->stepName : QStringLiteral("(off)");
+    };
+    EXPECT_EQ(offered(), QStringLiteral("Edit Task"));
+
+    ASSERT_TRUE(window.undo());
+    EXPECT_EQ(storedItem()->title(), "Draft slides") << "the typing was filed and taken back";
+    EXPECT_TRUE(storedItem()->isCompleted());
+    ASSERT_TRUE(window.undo());
     EXPECT_FALSE(storedItem()->isCompleted());
-    EXPECT_EQ(fallbacks, 0);
-    center.post(QString::fromLatin1(TaskInspectorView::kUndoRequested));
-    EXPECT_EQ(fallbacks, 1);
+    EXPECT_EQ(windowUndos, 0);
+    EXPECT_EQ(window.redoActionName(), QStringLiteral("Edit Task"));
+    ASSERT_TRUE(window.redo());
+    EXPECT_TRUE(storedItem()->isCompleted()) << "redo brings the completion again";
+    EXPECT_EQ(inspector.controller()->fields().isCompleted, true);
+    ASSERT_TRUE(window.undo());
+    EXPECT_FALSE(storedItem()->isCompleted());
+    ASSERT_TRUE(window.undo());
+    EXPECT_EQ(windowUndos, 1) << "then the window's older step";
+
+    ASSERT_EQ(window.redoActionName(), QStringLiteral("Edit Task"));
+    view.reset();
+    EXPECT_FALSE(window.canRedo()) << "the steps leave with the inspector";
 }
 
 TEST_F(TaskInspectorViewTest, ChoosingAnotherListMovesTheTaskAndInspectsItUnderItsNewId) {

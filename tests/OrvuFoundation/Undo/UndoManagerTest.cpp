@@ -74,56 +74,144 @@ TEST(UndoManager, StepsRegisteredDuringUndoAndRedoFormAnEndlessChain) {
 // A client that keeps its own account of a change takes the window's step
 // for it back itself: only while that step is the newest, and what it
 // registers meanwhile is the redo, never a new step.
-TEST(UndoManager, AStepTakenBackInsteadIsUndoneOnceAndItsRedoIsWhatTheReplacementRegistered) {
+// The inspector's way: its save is a group of the store's actions that the
+// inspector takes back itself while it lives, and the store's actions undo
+// once it has gone.
+TEST(UndoManager, AGroupTakenBackByItsOwnerIsUndoneOnceAndItsRedoIsWhatTheTakeBackRegistered) {
     UndoManager undo;
     Document document{undo, QStringLiteral("Morning run")};
-    int ran = 0;
+    int ran = 0, ownerRan = 0;
     QObject::connect(&undo, &UndoManager::stepRan, [&] { ++ran; });
-    document.setTitle(QStringLiteral("Riverside run"));
-    const std::optional<UndoManager::StepID> edit = undo.newestUndoStep();
-    ASSERT_TRUE(edit.has_value());
-
+    const int owner = 0;
+    const auto ownEdit = [&](const QString& title) {
+        undo.beginGrouping();
+        document.setTitle(title);
+        undo.takeBackGroupWith(
+            [&] {
+                ++ownerRan;
+                EXPECT_FALSE(undo.undo()) << "an undo inside the take-back";
+                document.setTitle(QStringLiteral("Morning run"), QStringLiteral("Typing"));
+            },
+            &owner);
+        undo.endGrouping();
+    };
+    ownEdit(QStringLiteral("Riverside run"));
     // A newer step comes first.
     document.setTitle(QStringLiteral("Riverside"), QStringLiteral("Move Event"));
-    EXPECT_FALSE(undo.undoInstead(*edit, [&] { document.setTitle(QStringLiteral("Morning run")); }));
-    EXPECT_EQ(document.title, QStringLiteral("Riverside"));
-    EXPECT_EQ(ran, 0);
     ASSERT_TRUE(undo.undo());
-    EXPECT_EQ(undo.newestUndoStep(), edit) << "the same step again, not a copy";
+    EXPECT_EQ(document.title, QStringLiteral("Riverside run"));
+    EXPECT_EQ(ownerRan, 0);
     EXPECT_EQ(ran, 1);
 
-    bool nestedUndoRan = true;
-    EXPECT_TRUE(undo.undoInstead(*edit, [&] {
-        nestedUndoRan = undo.undo();
-        document.setTitle(QStringLiteral("Morning run"), QStringLiteral("Typing"));
-    }));
-    EXPECT_FALSE(nestedUndoRan);
+    ASSERT_TRUE(undo.undo());
+    EXPECT_EQ(ownerRan, 1) << "the owner's take-back ran in the step's place";
     EXPECT_EQ(ran, 2);
     expectState(document,
                 {QStringLiteral("Morning run"), false, true, QString(), QStringLiteral("Edit Event")},
-                "taken back instead");
-    EXPECT_FALSE(undo.undoInstead(*edit, [] {})) << "gone once taken back";
+                "taken back by its owner");
     ASSERT_TRUE(undo.redo());
     expectState(document,
                 {QStringLiteral("Riverside run"), true, true, QStringLiteral("Edit Event"),
                  QStringLiteral("Move Event")},
                 "redone");
-    EXPECT_NE(undo.newestUndoStep(), edit) << "the redo files a step of its own";
     EXPECT_EQ(ran, 3);
     ASSERT_TRUE(undo.undo());
     expectState(document,
                 {QStringLiteral("Morning run"), false, true, QString(), QStringLiteral("Edit Event")},
-                "undone again");
+                "the redo's inverse undone by the store's action");
+    EXPECT_EQ(ownerRan, 1) << "a redo files no take-back";
 
-    // Nothing to take back, or an open group: no newest step.
+    // The owner gone: the store's own actions undo its step.
+    undo.removeAllActions();
+    ownEdit(QStringLiteral("Lake run"));
+    undo.removeAllActions(&owner);
+    ASSERT_TRUE(undo.canUndo()) << "the step stays with its store's actions";
+    ASSERT_TRUE(undo.undo());
+    EXPECT_EQ(ownerRan, 1);
+    EXPECT_EQ(document.title, QStringLiteral("Morning run"));
+
+    // A group that filed nothing gets no step of the take-back alone.
     UndoManager empty;
-    EXPECT_FALSE(empty.newestUndoStep().has_value());
     empty.beginGrouping();
-    Document grouped{empty, QStringLiteral("a")};
-    grouped.setTitle(QStringLiteral("b"));
-    EXPECT_FALSE(empty.newestUndoStep().has_value());
+    empty.takeBackGroupWith([&] { ++ownerRan; }, &owner);
     empty.endGrouping();
-    EXPECT_TRUE(empty.newestUndoStep().has_value());
+    EXPECT_FALSE(empty.canUndo());
+}
+
+// Edit's Undo and Redo are one pair: the focused text field's while it has
+// typing to take back or bring again, else the window's steps, the holder's
+// unfiled edit first and nothing while the holder holds them.
+TEST(UndoManager, TheOfferIsTheFieldsTypingElseTheHoldersUnfiledEditElseTheNewestStep) {
+    UndoManager window;
+    Document document{window, QStringLiteral("a")};
+    document.setTitle(QStringLiteral("b"), QStringLiteral("Move Event"));
+    document.setTitle(QStringLiteral("c"));
+    window.undo();  // "Edit Event" to redo, "Move Event" to undo
+    std::optional<QString> unfiled;
+    bool holds = false;
+    int filed = 0;
+    const int inspector = 0;
+    window.setHolder(&inspector, {.unfiledEdit = [&] { return unfiled; },
+                                  .fileEdit =
+                                      [&] {
+                                          ++filed;
+                                          document.setTitle(QStringLiteral("typed"));
+                                          unfiled.reset();
+                                      },
+                                  .holdsSteps = [&] { return holds; }});
+    using Text = UndoManager::TextHistory;
+    const auto shown = [&](bool redo, std::optional<Text> text) {
+        const auto offer = UndoManager::offer(&window, redo, text);
+        if (!offer) return QStringLiteral("(off)");
+        return offer->isTyping ? QStringLiteral("Typing") : offer->stepName;
+    };
+    struct Case {
+        const char* where;
+        std::optional<Text> text;
+        std::optional<QString> unfiled;
+        bool holds;
+        QString undo, redo;
+    };
+    const QString off = QStringLiteral("(off)"), typing = QStringLiteral("Typing");
+    const Case cases[] = {
+        {"no field", std::nullopt, std::nullopt, false, QStringLiteral("Move Event"),
+         QStringLiteral("Edit Event")},
+        {"a field without typing", Text{}, std::nullopt, false, QStringLiteral("Move Event"),
+         QStringLiteral("Edit Event")},
+        {"a field with typing to undo", Text{true, false}, std::nullopt, false, typing, off},
+        {"a field with typing to redo", Text{false, true}, std::nullopt, false, off, typing},
+        {"an unfiled edit", std::nullopt, QStringLiteral("Edit Event"), false, QStringLiteral("Edit Event"),
+         QStringLiteral("Edit Event")},
+        {"the holder holds the steps", std::nullopt, QStringLiteral("Edit Event"), true, off,
+         QStringLiteral("Edit Event")},
+        {"typing while the holder holds", Text{true, true}, std::nullopt, true, typing, typing},
+    };
+    for (const Case& c : cases) {
+        unfiled = c.unfiled;
+        holds = c.holds;
+        EXPECT_EQ(shown(false, c.text), c.undo) << c.where;
+        EXPECT_EQ(shown(true, c.text), c.redo) << c.where;
+        EXPECT_EQ(UndoManager::textOwnsUndoAndRedo(c.text), c.text && (c.text->canUndo || c.text->canRedo))
+            << c.where;
+    }
+
+    holds = true;
+    EXPECT_FALSE(window.undo()) << "held";
+    holds = false;
+    unfiled = QStringLiteral("Edit Event");
+    ASSERT_TRUE(window.undo());
+    EXPECT_EQ(filed, 1) << "filed first";
+    EXPECT_EQ(document.title, QStringLiteral("b")) << "then taken back as the newest step";
+    EXPECT_EQ(window.redoActionName(), QStringLiteral("Edit Event"));
+
+    // Another holder replaces it; an old one's clearing leaves the new one.
+    const int other = 0;
+    window.setHolder(&other, {.unfiledEdit = {}, .fileEdit = {}, .holdsSteps = [] { return true; }});
+    window.clearHolder(&inspector);
+    EXPECT_FALSE(UndoManager::offer(&window, false, std::nullopt));
+    window.clearHolder(&other);
+    EXPECT_TRUE(UndoManager::offer(&window, false, std::nullopt));
+    EXPECT_FALSE(UndoManager::offer(nullptr, false, std::nullopt)) << "no window steps yet";
 }
 
 TEST(UndoManager, ANewStepClearsTheRedoStack) {

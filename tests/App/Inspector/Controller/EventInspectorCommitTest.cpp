@@ -189,7 +189,7 @@ TEST_F(InspectorCommit, TwoSavesAndTwoUndosRestoreTheFirstState) {
     controller->commitNow();
     controller->model().setLocation(text("Room 2"));
     controller->commitNow();
-    ASSERT_EQ(controller->undoStack().size(), 2);
+    ASSERT_EQ(shared->undoManager().undoActionName(), text("Edit Event"));
 
     EXPECT_TRUE(controller->undo());
     EXPECT_EQ(controller->model().location(), QString());
@@ -197,7 +197,7 @@ TEST_F(InspectorCommit, TwoSavesAndTwoUndosRestoreTheFirstState) {
     EXPECT_TRUE(controller->undo());
     EXPECT_EQ(controller->committed(), first);
     EXPECT_EQ(onDisk(event->id())->title(), text("Review"));
-    EXPECT_TRUE(controller->undoStack().isEmpty()) << "undos record nothing";
+    EXPECT_FALSE(shared->undoManager().canUndo()) << "undos file no step";
     EXPECT_FALSE(controller->undo());
 }
 
@@ -344,7 +344,7 @@ TEST_F(InspectorCommit, ASaveTheStoreRefusesShowsAsFailedAndRecordsNoUndo) {
     controller->commitNow();
     EXPECT_TRUE(controller->isSaveRefused());
     EXPECT_EQ(controller->saveStatus(), InspectorSaveStatus::failed);
-    EXPECT_TRUE(controller->undoStack().isEmpty());
+    EXPECT_FALSE(shared->undoManager().canUndo());
     EXPECT_FALSE(controller->hasCommitted());
     EXPECT_EQ(controller->committed().title, text("Review"));
     EXPECT_EQ(controller->model().title(), text("One")) << "the form keeps the typed title";
@@ -354,11 +354,11 @@ TEST_F(InspectorCommit, ASaveTheStoreRefusesShowsAsFailedAndRecordsNoUndo) {
     controller->commitNow();
     EXPECT_FALSE(controller->isSaveRefused());
     EXPECT_NE(controller->saveStatus(), InspectorSaveStatus::failed);
-    EXPECT_EQ(controller->undoStack().size(), 1);
+    EXPECT_EQ(shared->undoManager().undoActionName(), text("Edit Event"));
     EXPECT_EQ(onDisk(event->id())->title(), text("One"));
 }
 
-TEST_F(InspectorCommit, UndoWithAnEmptyStackUndoesTheRepositorysLastAction) {
+TEST_F(InspectorCommit, UndoWithoutASaveOfItsOwnUndoesTheRepositorysLastAction) {
     auto event = storeMeeting("m1");
     auto other = storeMeeting("m2");
     const EventSnapshot before = EventSnapshot::capture(*other);
@@ -366,7 +366,7 @@ TEST_F(InspectorCommit, UndoWithAnEmptyStackUndoesTheRepositorysLastAction) {
     shared->updateEvent(other, text("none"), before);
     ASSERT_TRUE(shared->undoManager().canUndo());
     controller = inspect(event);
-    EXPECT_TRUE(controller->undoOrUndoRepository());
+    EXPECT_TRUE(controller->undo());
     EXPECT_EQ(onDisk(other->id())->title(), text("Review"));
 
     // A waiting question blocks both.
@@ -404,7 +404,8 @@ TEST_F(InspectorCommit, ADraftBecomesTheStoredEventItKeepsEditing) {
     EXPECT_FALSE(controller->draftGhost());
     ASSERT_FALSE(ghosts.isEmpty());
     EXPECT_FALSE(ghosts.last().at(0).value<std::optional<DraftEventGhost>>());
-    EXPECT_TRUE(controller->undoStack().isEmpty()) << "creating is no undo step of the inspector";
+    EXPECT_NE(shared->undoManager().undoActionName(), text("Edit Event"))
+        << "creating is no edit step of the inspector";
     EXPECT_EQ(controller->saveStatus(), InspectorSaveStatus::saving);
 
     // Google's answer gives the event its own id: the same inspector goes on.

@@ -265,7 +265,9 @@ TEST_F(InspectorFields, GuestsAndCalendarsCommitOnlyWhatChanged) {
     EXPECT_TRUE(controller->committed().attendees.isEmpty());
 
     controller->moveToCalendar(primary);
-    EXPECT_EQ(controller->undoStack().size(), 2) << "the same calendar is no move";
+    int steps = 0;
+    while (shared->undoManager().undo()) ++steps;
+    EXPECT_EQ(steps, 2) << "the same calendar is no move";
 }
 
 TEST_F(InspectorFields, StatusKindsNeedAStatusCalendar) {
