@@ -272,7 +272,9 @@ TEST_F(DemoWeeklyRows, EachDeleteScopeTakesTheFridaysItNamesAndUndoBringsThemBac
         EXPECT_EQ(storedCount(), kFridays);
         EXPECT_TRUE(spinUntil([&] { return seriesTiles() == friday9; })) << seriesTiles();
         showDemoWeek();
-        EXPECT_EQ(seriesTiles(), row("20270402").toStdString());
+        // The demo week's rows are read again after the switch.
+        const std::string restored = row("20270402").toStdString();
+        EXPECT_TRUE(spinUntil([&] { return seriesTiles() == restored; })) << seriesTiles();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scope);
