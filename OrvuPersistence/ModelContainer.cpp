@@ -279,8 +279,8 @@ void ContainerState::returnConnection(IdleConnection connection) const {
     constexpr size_t kIdleLimit = 4;
     if (!connection.db || !sqlite3_get_autocommit(connection.db->handle())) return;
     // The pass that used it has ended: an idle connection keeps a warm cache,
-    // not the pass's whole working set.
-    connection.db->trimPageCache(ModelContext::kWarmCacheBytes);
+    // not a long pass's whole working set.
+    connection.db->trimPageCache(ModelContext::kWarmCacheBytes, ModelContext::kTrimAboveBytes);
     const std::lock_guard lock(m_poolMutex);
     if (m_idle.size() < kIdleLimit) m_idle.push_back(std::move(connection));
 }

@@ -903,7 +903,7 @@ std::size_t ModelContext::pageCacheBytes() const {
 
 void ModelContext::trimPageCache() {
     requireThread(*m_state);
-    m_state->db->trimPageCache(kWarmCacheBytes);
+    m_state->db->trimPageCache(kWarmCacheBytes, kTrimAboveBytes);
 }
 
 ObservationToken ModelContext::observe(const std::shared_ptr<PersistentModel>& record,

@@ -60,10 +60,9 @@ struct ContainerState {
     // A read-write connection for a new context: an idle one when there is
     // one, otherwise a new one. Any thread.
     IdleConnection takeConnection() const;
-    // Keeps a context's connection for the next context, its page cache
-    // trimmed to a warm part. A connection inside a transaction, or beyond
-    // the pool's size, is closed instead. Its statements must be reset. Any
-    // thread.
+    // Keeps a context's connection for the next context, a page cache of a
+    // long pass trimmed to a warm part (ModelContext::trimPageCache). A connection inside a transaction, or
+    // beyond the pool's size, is closed instead. Its statements must be reset. Any thread.
     void returnConnection(IdleConnection connection) const;
 
     // The live contexts' inboxes. A context attaches when made and detaches

@@ -221,8 +221,8 @@ std::size_t SqliteDatabase::pageCacheBytes() const noexcept {
     return static_cast<std::size_t>(std::max(current, 0));
 }
 
-void SqliteDatabase::trimPageCache(std::size_t keepBytes) noexcept {
-    if (pageCacheBytes() <= keepBytes) return;
+void SqliteDatabase::trimPageCache(std::size_t keepBytes, std::size_t aboveBytes) noexcept {
+    if (pageCacheBytes() <= std::max(keepBytes, aboveBytes)) return;
     // A lower ceiling frees the least recently used pages above it at once.
     const std::string lower =
         "PRAGMA cache_size=-" + std::to_string(std::max<std::size_t>(keepBytes / 1024, 1));

@@ -90,10 +90,10 @@ public:
     static constexpr int kPageCacheCeilingKiB = 32 * 1024;
     // The bytes the page cache holds now: its pages and their headers.
     std::size_t pageCacheBytes() const noexcept;
-    // Frees the least recently used pages of the cache beyond `keepBytes` of
-    // pages and keeps the ceiling. Cannot fail: a cache that does not shrink
-    // is left as it is.
-    void trimPageCache(std::size_t keepBytes) noexcept;
+    // When the cache holds more than `aboveBytes`, frees its least recently
+    // used pages beyond `keepBytes` of pages, and keeps the ceiling. Cannot
+    // fail: a cache that does not shrink is left as it is.
+    void trimPageCache(std::size_t keepBytes, std::size_t aboveBytes) noexcept;
 
     bool isDamaged() const { return m_damage->isSet(); }
     // Records damage that the runtime itself found (an integrity check that
