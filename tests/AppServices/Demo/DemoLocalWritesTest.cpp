@@ -275,9 +275,10 @@ TEST_F(DemoLocalWritesTest, EveryCalendarWriteStaysInTheStoreInDemoModeAndReache
                 EXPECT_TRUE(c.kept(fresh, calendar->id(), blocks[0]->id()));
                 EXPECT_EQ(queued, 0) << "nothing is queued for Google";
                 EXPECT_EQ(transport->sent(), sentBefore) << "nothing is sent to Google";
-                if (c.eventWrite)
+                if (c.eventWrite) {
                     EXPECT_EQ(repository->undoManager().canUndo(), mode == Mode::demoOverALocalRepository)
                         << "over the demo run's repository a change is a step of Undo";
+                }
             } else {
                 EXPECT_TRUE(queued > 0 || transport->sent() > sentBefore) << "the write reaches Google";
             }
