@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <functional>
 #include <mutex>
+#include <string>
 
 #include "OrvuPersistence/Internal/ContainerState.h"
 #include "OrvuPersistence/Internal/SqliteDatabase.h"
@@ -250,11 +251,12 @@ std::unique_ptr<SqliteDatabase> ContainerState::connect(SqliteDatabase::Mode mod
     if (!configuration.inMemory) db->queryText("PRAGMA journal_mode=WAL");
     // SQLite's default page cache (2 MiB) holds a few thousand events: past
     // that every write reads its pages back from the file. 32 MiB keeps a
-    // large store's working pages; it is a ceiling, filled only as pages are
-    // read.
-    db->execute(configuration.durable
-                    ? "PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-32768"
-                    : "PRAGMA foreign_keys=ON; PRAGMA synchronous=OFF; PRAGMA cache_size=-32768");
+    // large store's working pages while a pass runs; it is a ceiling, filled
+    // only as pages are read, and trimmed once the pass ends
+    // (ModelContext::trimPageCache, returnConnection).
+    db->execute(std::string(configuration.durable ? "PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL;"
+                                                  : "PRAGMA foreign_keys=ON; PRAGMA synchronous=OFF;") +
+                " PRAGMA cache_size=-" + std::to_string(persistence::SqliteDatabase::kPageCacheCeilingKiB));
     if (checkpointer) checkpointer->watch(db->handle());
     return db;
 }
@@ -276,6 +278,9 @@ IdleConnection ContainerState::takeConnection() const {
 void ContainerState::returnConnection(IdleConnection connection) const {
     constexpr size_t kIdleLimit = 4;
     if (!connection.db || !sqlite3_get_autocommit(connection.db->handle())) return;
+    // The pass that used it has ended: an idle connection keeps a warm cache,
+    // not a long pass's whole working set.
+    connection.db->trimPageCache(ModelContext::kWarmCacheBytes, ModelContext::kTrimAboveBytes);
     const std::lock_guard lock(m_poolMutex);
     if (m_idle.size() < kIdleLimit) m_idle.push_back(std::move(connection));
 }

@@ -897,6 +897,15 @@ void ModelContext::processPendingChanges() {
     m_state->observation->deliver();
 }
 
+std::size_t ModelContext::pageCacheBytes() const {
+    return m_state->db->pageCacheBytes();
+}
+
+void ModelContext::trimPageCache() {
+    requireThread(*m_state);
+    m_state->db->trimPageCache(kWarmCacheBytes, kTrimAboveBytes);
+}
+
 ObservationToken ModelContext::observe(const std::shared_ptr<PersistentModel>& record,
                                        std::function<void(const RecordChange&)> onChange) {
     requireThread(*m_state);

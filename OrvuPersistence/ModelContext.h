@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QtGlobal>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -226,6 +227,18 @@ public:
     // every pending observation now. For a thread without a running event
     // loop; with one, both happen by themselves.
     void processPendingChanges();
+
+    // The bytes the page cache of this context's connection holds now.
+    std::size_t pageCacheBytes() const;
+    // When the page cache holds more than kTrimAboveBytes, gives all but
+    // kWarmCacheBytes of pages (and their headers) back to the heap, keeping
+    // the pages used last: for a long-lived context once a long pass of reads
+    // or writes has ended and it waits for more. A smaller cache stays whole,
+    // so short passes one after another stay warm. The cache refills as pages
+    // are read again; the context goes on as before, only colder.
+    void trimPageCache();
+    static constexpr std::size_t kWarmCacheBytes = 2 * 1024 * 1024;
+    static constexpr std::size_t kTrimAboveBytes = 8 * 1024 * 1024;
 
     // Tells `onChange` which fields of `record` changed (RecordChange), until
     // the token is destroyed. The record must belong to this context or to

@@ -163,12 +163,21 @@ private:
         ModelContext& context();
     };
 
-    // fn over the actor's context, which a throwing fn rolls back.
+    // fn over the actor's context, which a throwing fn rolls back. The job
+    // that leaves the actor with no other call trims the context's page
+    // cache: the pass is over until the next call.
     template <typename Fn>
     static auto inContext(std::shared_ptr<State> state, Fn fn) {
         return [state = std::move(state), fn = std::move(fn)]() mutable {
             ModelContext& context = state->context();
             context.processPendingChanges();
+            struct TrimWhenIdle {
+                const State& state;
+                ModelContext& context;
+                ~TrimWhenIdle() {
+                    if (state.callsInFlight.load() <= 1) context.trimPageCache();
+                }
+            } trimWhenIdle{*state, context};
             try {
                 return fn(context);
             } catch (...) {

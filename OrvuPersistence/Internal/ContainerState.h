@@ -21,7 +21,8 @@
 namespace orvu {
 
 // A connection that a context gave back, with the statements it prepared.
-// Its page cache and prepared statements stay warm for the next context.
+// Its prepared statements and the pages it used last (up to
+// ModelContext::kWarmCacheBytes) stay warm for the next context.
 struct IdleConnection {
     std::unique_ptr<persistence::SqliteDatabase> db;
     // Declared after `db`, so destroyed before it.
@@ -59,9 +60,9 @@ struct ContainerState {
     // A read-write connection for a new context: an idle one when there is
     // one, otherwise a new one. Any thread.
     IdleConnection takeConnection() const;
-    // Keeps a context's connection for the next context. A connection inside
-    // a transaction, or beyond the pool's size, is closed instead. Its
-    // statements must be reset. Any thread.
+    // Keeps a context's connection for the next context, a page cache of a
+    // long pass trimmed to a warm part (ModelContext::trimPageCache). A connection inside a transaction, or
+    // beyond the pool's size, is closed instead. Its statements must be reset. Any thread.
     void returnConnection(IdleConnection connection) const;
 
     // The live contexts' inboxes. A context attaches when made and detaches

@@ -1,14 +1,15 @@
 #include "OrvuPersistence/Internal/SqliteDatabase.h"
 
-#include "OrvuPersistence/Internal/RowImage.h"
-#include "OrvuPersistence/Internal/TextOrdering.h"
-#include "OrvuPersistence/StoreDamagedError.h"
-
 #include <sqlite3.h>
 
 #include <QtCore/QStringView>
-
+#include <algorithm>
 #include <cstring>
+#include <string>
+
+#include "OrvuPersistence/Internal/RowImage.h"
+#include "OrvuPersistence/Internal/TextOrdering.h"
+#include "OrvuPersistence/StoreDamagedError.h"
 
 namespace orvu::persistence {
 
@@ -211,6 +212,23 @@ void SqliteDatabase::markDamaged(const QString& detail) {
 void SqliteDatabase::execute(const char* sql) {
     const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) fail(rc, QStringLiteral("store statement failed"));
+}
+
+std::size_t SqliteDatabase::pageCacheBytes() const noexcept {
+    int current = 0;
+    int highest = 0;
+    if (sqlite3_db_status(m_db, SQLITE_DBSTATUS_CACHE_USED, &current, &highest, 0) != SQLITE_OK) return 0;
+    return static_cast<std::size_t>(std::max(current, 0));
+}
+
+void SqliteDatabase::trimPageCache(std::size_t keepBytes, std::size_t aboveBytes) noexcept {
+    if (pageCacheBytes() <= std::max(keepBytes, aboveBytes)) return;
+    // A lower ceiling frees the least recently used pages above it at once.
+    const std::string lower =
+        "PRAGMA cache_size=-" + std::to_string(std::max<std::size_t>(keepBytes / 1024, 1));
+    const std::string ceiling = "PRAGMA cache_size=-" + std::to_string(kPageCacheCeilingKiB);
+    sqlite3_exec(m_db, lower.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db, ceiling.c_str(), nullptr, nullptr, nullptr);
 }
 
 sqlite3_stmt* SqliteDatabase::controlStatement(Control control, int* prepareResult) noexcept {

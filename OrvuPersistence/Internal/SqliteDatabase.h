@@ -1,19 +1,19 @@
 #pragma once
 
-#include "OrvuPersistence/PersistenceError.h"
-#include "OrvuPersistence/Value.h"
-
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
-
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "OrvuPersistence/PersistenceError.h"
+#include "OrvuPersistence/Value.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -84,6 +84,16 @@ public:
     void setLastInsertRowKey(qint64 key);
 
     [[noreturn]] void fail(int resultCode, const QString& what) const;
+
+    // The ceiling of a connection's page cache (PRAGMA cache_size), in KiB: a
+    // ceiling, filled only as pages are read.
+    static constexpr int kPageCacheCeilingKiB = 32 * 1024;
+    // The bytes the page cache holds now: its pages and their headers.
+    std::size_t pageCacheBytes() const noexcept;
+    // When the cache holds more than `aboveBytes`, frees its least recently
+    // used pages beyond `keepBytes` of pages, and keeps the ceiling. Cannot
+    // fail: a cache that does not shrink is left as it is.
+    void trimPageCache(std::size_t keepBytes, std::size_t aboveBytes) noexcept;
 
     bool isDamaged() const { return m_damage->isSet(); }
     // Records damage that the runtime itself found (an integrity check that

@@ -3,9 +3,7 @@
 #include <QtCore/QEvent>
 #include <QtWidgets/QWidget>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include "OrvuFoundation/Memory/HeapTrim.h"
 
 namespace orvu {
 
@@ -25,9 +23,7 @@ bool IdleHeapTrim::eventFilter(QObject* watched, QEvent* event) {
 
 void IdleHeapTrim::trim() {
     ++m_trims;
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    trimHeap();
 }
 
 }  // namespace orvu

@@ -9,9 +9,7 @@ namespace orvu {
 
 // Hands the heap the window's work freed back to the system once the window
 // has stopped painting for a moment: after the first paint, after a view or
-// week switch settles. glibc keeps freed memory in its arenas (one per
-// thread that allocated, the grid's workers among them) and returns it only
-// when asked; elsewhere this does nothing. A child of the window it watches.
+// week switch settles (trimHeap). A child of the window it watches.
 //
 //   new IdleHeapTrim(window);
 class IdleHeapTrim : public QObject {

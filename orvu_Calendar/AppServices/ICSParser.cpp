@@ -11,6 +11,7 @@
 
 #include "OrvuCore/EventHelpers/RRuleHelpers.h"
 #include "OrvuFoundation/Logging/Log.h"
+#include "OrvuFoundation/Memory/HeapTrim.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/AppServices/Ics/ICSTextPreparation.h"
 
@@ -758,6 +759,9 @@ icalcomponent* zonesOf(icalcomponent* calendar) {
 
 }  // namespace
 
+// A parse of this many events or more hands its freed heap back when it ends.
+constexpr std::size_t kTrimAfterBlocks = 1000;
+
 struct Reader::State {
     explicit State(const TimeZone& zone) : deviceZone(zone) {}
     TimeZone deviceZone;
@@ -814,8 +818,12 @@ void Reader::add(const QString& text) {
 ICSParseResult Reader::finish() {
     ICSParseResult result = std::exchange(m_state->result, {});
     matchCopiesAndOccurrences(m_state->blocks, result);
-    m_state->blocks.clear();
+    const bool large = m_state->blocks.size() >= kTrimAfterBlocks;
+    std::vector<Block>().swap(m_state->blocks);
     m_state->zones.clear();
+    // A large parse freed tens of MiB on this thread: handed back now, not
+    // held beside what the import writes and the views read next.
+    if (large) trimHeap();
     if (!result.seriesWithUnknownZone.empty())
         qCWarning(icsLog()) << result.seriesWithUnknownZone.size()
                             << "repeating events left out: their zone matches none of the database's";

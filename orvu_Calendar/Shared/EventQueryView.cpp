@@ -231,6 +231,9 @@ CalendarEventReader::Request EventQueryView::makeRequest() const {
     request.timeMode = TimeDisplayModes::explicitMode(timeModeFrom(text(defaults, kTimeFormatKey)));
     request.excludedCalendarIDs = m_shape.excludedCalendarIDs;
     request.routineSeriesIDs = RoutineSeriesSet::fromStored(text(defaults, kRoutineSeriesKey)).members();
+    // Only the agenda lists it; the calendar's pages (and the months they
+    // read ahead) would hold a copy of each event per day for nothing.
+    request.agenda = queryID() == QLatin1String(QueryWindow::kSidebarAgendaQuery);
     return request;
 }
 

@@ -28,6 +28,7 @@ CalendarRenderData::BuildOptions buildOptions(const CalendarEventReader::Request
     options.accounts = QStringList(request.accounts.begin(), request.accounts.end());
     options.routineSeriesIDs = request.routineSeriesIDs;
     options.calendar = request.calendar;
+    options.agenda = request.agenda;
     return options;
 }
 

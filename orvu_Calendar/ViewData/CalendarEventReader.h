@@ -44,6 +44,7 @@ public:
         QSet<QString> excludedCalendarIDs;
         QSet<QString> routineSeriesIDs;
         GregorianCalendar calendar;
+        bool agenda = true;  // whether the result's data lists the agenda (BuildOptions::agenda)
 
         bool operator==(const Request&) const = default;
     };

@@ -497,6 +497,7 @@ CalendarRenderData CalendarRenderData::build(Events input, const BuildOptions& o
         for (const Ref event : refs.timed) day.labels.insert(event->id, labels.label(*event));
     }
 
+    if (!options.agenda) return data;
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::map<Date, std::vector<Ref>> agenda;

@@ -65,6 +65,7 @@ struct CalendarRenderData {
         QStringList accounts;  // signed-in addresses; aliases are added from the standard defaults
         QSet<QString> routineSeriesIDs;
         GregorianCalendar calendar;  // days begin and are counted in it
+        bool agenda = true;          // false: `agenda` stays empty (a surface that lists no agenda)
     };
 
     struct Duplicates {

@@ -514,5 +514,45 @@ TEST_F(ModelContainerTest, AStoreKeepsItsSavesWithOrWithoutWaitingForTheDisk) {
     }
 }
 
+// A long pass fills a connection's page cache up to its ceiling; once the
+// pass ends (its context goes, or a long-lived context trims) the connection
+// keeps only a warm part, and a later read of the same rows still sees every
+// one. The cache of a short pass stays whole.
+TEST_F(ModelContainerTest, ALongPassLeavesItsConnectionOnlyAWarmPageCache) {
+    auto container = ModelContainer::open(StoreConfiguration::file(path()), v3(), plan());
+    constexpr int kFolders = 60'000;  // about 15 MiB of pages
+    const QString padding(200, QChar(u'x'));
+    const sqlite3_int64 idle = sqlite3_memory_used();
+    const auto heldAfterPass = [&] { return sqlite3_memory_used() - idle; };
+    constexpr sqlite3_int64 kSlack = 1024 * 1024;  // schema, statements
+    {
+        auto writer = container->makeContext();
+        for (int i = 0; i < kFolders; ++i)
+            writer->insert(std::make_shared<Folder>(QString::number(i), padding + QString::number(i)));
+        writer->save();
+        ASSERT_GT(writer->pageCacheBytes(), ModelContext::kTrimAboveBytes);
+    }
+    EXPECT_LE(heldAfterPass(), sqlite3_int64(ModelContext::kWarmCacheBytes) + kSlack);
+
+    auto reader = container->makeContext();
+    FetchDescriptor named;
+    named.predicate = P::field("name") != QString();
+    EXPECT_EQ(reader->fetchValues<Folder>(named, {"name"}).size(), std::size_t(kFolders));
+    ASSERT_GT(reader->pageCacheBytes(), ModelContext::kTrimAboveBytes);
+    reader->trimPageCache();
+    EXPECT_LE(reader->pageCacheBytes(), ModelContext::kWarmCacheBytes * 5 / 4);  // pages and their headers
+    EXPECT_GT(reader->pageCacheBytes(), 0u);
+    EXPECT_LE(heldAfterPass(), sqlite3_int64(ModelContext::kWarmCacheBytes) + kSlack);
+    EXPECT_EQ(reader->fetchCount<Folder>(P::field("name") != QString()), kFolders);
+
+    auto shortPass = container->makeContext();
+    FetchDescriptor few;
+    few.fetchLimit = 100;
+    ASSERT_EQ(shortPass->fetchValues<Folder>(few, {"name"}).size(), 100u);
+    const std::size_t warm = shortPass->pageCacheBytes();
+    shortPass->trimPageCache();
+    EXPECT_EQ(shortPass->pageCacheBytes(), warm);
+}
+
 }  // namespace
 }  // namespace orvu::test
