@@ -102,18 +102,11 @@ QCoro::Task<void> EventEditorModel::runTaskSave(QPointer<EventEditorModel> model
                                                 std::shared_ptr<CalendarRepository> repository,
                                                 Environment environment) {
     std::optional<GoogleTask> created;
+    const WriteRoute route = WriteRoute::of(*repository);
     try {
-        if (repository->localCommitDate) {
-            // A store that commits locally (demo mode): the task is made here
-            // and stored below; nothing reaches Google.
-            created = DemoLocalWrites(repository->modelContext(),
-                                      {environment.clock, environment.notificationCenter})
-                          .newTask(draft.title, draft.notes, draft.due);
-        } else {
-            const std::shared_ptr<GoogleTasksService> service = repository->tasksService(draft.accountEmail);
-            created = co_await service->insertTask(draft.listGoogleID, draft.title, draft.notes, draft.due,
-                                                   std::nullopt);
-        }
+        auto insert = route.insertTask([&] { return repository->tasksService(draft.accountEmail); },
+                                       draft.listGoogleID, draft.title, draft.notes, draft.due);
+        created = co_await std::move(insert);
     } catch (const std::exception& error) {
         qCWarning(lcEditor) << "Task save failed:" << error.what();
     }
@@ -147,7 +140,7 @@ QCoro::Task<void> EventEditorModel::runTaskSave(QPointer<EventEditorModel> model
                 if (environment.showTaskTimeExplainerOnce) environment.showTaskTimeExplainerOnce();
             }
         } catch (const std::exception& error) {
-            if (repository->localCommitDate && !taskStored) {
+            if (route.storeHoldsTheOnlyCopy() && !taskStored) {
                 // Made here, not at Google: no sync brings it back, so the
                 // editor keeps the draft and says the save failed.
                 qCWarning(lcEditor) << "A task could not be stored:" << error.what();

@@ -50,21 +50,6 @@ int daysBetween(Date from, Date toDay) {
     return GregorianCalendar::current().dayDifference(from, toDay);
 }
 
-// Saves the demo's moves (each event holds its new times): by the window
-// alone when `inWindow`, else through the repository that commits locally,
-// as one step Undo takes back whatever the scope moved.
-void commitDemoMoves(MainWindowEventActions& actions, bool inWindow,
-                     const std::shared_ptr<CalendarRepository>& repository,
-                     const QList<CalendarRepository::EventTimeMove>& moves) {
-    if (inWindow || !repository) {
-        QList<std::shared_ptr<Event>> events;
-        for (const auto& move : moves) events.append(move.event);
-        actions.markEventsModified(events);
-        return;
-    }
-    repository->moveEventsInTime(moves, kNone);
-}
-
 }  // namespace
 
 struct EventMoveConfirmations::State {
@@ -153,13 +138,6 @@ void EventMoveConfirmations::requestStartChange(const std::shared_ptr<Event>& ev
     requestTimedChange(event, newStart, event->endDate());
 }
 
-bool EventMoveConfirmations::keepsDemoMovesInWindow(
-    const std::shared_ptr<CalendarRepository>& repository) const {
-    // A repository that commits locally (the demo run's) saves a move and
-    // makes it undoable without telling Google.
-    return m_actions.isDemoMode() && !(repository && repository->localCommitDate);
-}
-
 void EventMoveConfirmations::requestTimedChange(const std::shared_ptr<Event>& event, Date newStart,
                                                 Date newEnd) {
     if (!event || !isFinite(newStart) || !isFinite(newEnd)) return;
@@ -170,9 +148,9 @@ void EventMoveConfirmations::requestTimedChange(const std::shared_ptr<Event>& ev
     const Date oldEnd = event->endDate();
     const bool series = belongsToSeries(*event);
     const bool guests = hasGuests(*event);
-    const auto repository = m_actions.repository();
+    CalendarWrites writes = m_actions.writes();
     // A plain change with nowhere to save it would leave unsaved times behind.
-    if (!series && !guests && !m_actions.isDemoMode() && !repository) return;
+    if (!series && !guests && !writes.writesEvents()) return;
 
     event->setStartDate(newStart);
     event->setEndDate(newEnd);
@@ -181,11 +159,7 @@ void EventMoveConfirmations::requestTimedChange(const std::shared_ptr<Event>& ev
     } else if (guests) {
         m_actions.model().setPendingOp(PendingOp::MoveInTimeAskNotify{event, oldStart, oldEnd});
     } else {
-        if (keepsDemoMovesInWindow(repository)) {
-            m_actions.markEventsModified({event});
-        } else {
-            repository->moveEvent(event, oldStart, oldEnd, kNone);
-        }
+        writes.moveEvent(event, oldStart, oldEnd, kNone);
         return;
     }
     m_actions.postTimingPreview(*event);
@@ -246,11 +220,7 @@ void EventMoveConfirmations::answerMoveInTimeNotify(const QString& sendUpdates, 
     saveWatched(
         [=, this](Done finished) {
             if (m_actions.refuseLockedTiming(*event, oldStart, oldEnd)) return finished(false);
-            if (const auto repository = m_actions.repository(); keepsDemoMovesInWindow(repository)) {
-                m_actions.markEventsModified({event});
-            } else if (repository) {
-                repository->moveEvent(event, oldStart, oldEnd, sendUpdates);
-            } else {
+            if (!m_actions.writes().moveEvent(event, oldStart, oldEnd, sendUpdates)) {
                 m_actions.revertTimingPreview(*event, oldStart, oldEnd);
                 return finished(false);
             }
@@ -328,17 +298,13 @@ void EventMoveConfirmations::moveSingleEventToDay(const std::shared_ptr<Event>& 
         [=, this](Done finished) {
             if (!event || !isFinite(day)) return finished(false);
             if (m_actions.refuseLockedTiming(*event)) return finished(false);
-            const auto repository = m_actions.repository();
-            if (!m_actions.isDemoMode() && !repository) return finished(false);
+            CalendarWrites writes = m_actions.writes();
+            if (!writes.writesEvents()) return finished(false);
             const int days = daysBetween(event->startDate(), day);
             // Taken before the shift: the edit's undo puts these days back.
             const EventSnapshot before = EventSnapshot::capture(*event);
             if (!shiftByDays(*event, days)) return finished(false);
-            if (keepsDemoMovesInWindow(repository)) {
-                m_actions.markEventsModified({event});
-            } else {
-                repository->updateEvent(event, sendUpdates, before);
-            }
+            writes.updateEvent(event, sendUpdates, before);
             finished(true);
         },
         std::move(done));
@@ -355,7 +321,8 @@ void EventMoveConfirmations::moveEventToDay(const std::shared_ptr<Event>& event,
             if (!shiftedByDays(*event, days)) return finished(false);
             const auto repository = m_actions.repository();
 
-            if (m_actions.isDemoMode()) {
+            // The store alone moves each stored occurrence the change takes.
+            if (CalendarWrites writes = m_actions.writes(); !writes.splitsSeries()) {
                 QList<std::shared_ptr<Event>> moved;
                 if (scope == RecurrentScope::thisEvent) {
                     moved = {event};
@@ -373,8 +340,7 @@ void EventMoveConfirmations::moveEventToDay(const std::shared_ptr<Event>& event,
                     moves.append({member, member->startDate(), member->endDate()});
                     shiftByDays(*member, days);
                 }
-                commitDemoMoves(m_actions, keepsDemoMovesInWindow(repository), repository, moves);
-                return finished(true);
+                return finished(writes.moveEvents(moves, kNone));
             }
             if (!repository) return finished(false);
 
@@ -416,7 +382,8 @@ void EventMoveConfirmations::moveEventInTime(const std::shared_ptr<Event>& event
             }
             const auto repository = m_actions.repository();
 
-            if (m_actions.isDemoMode()) {
+            // The store alone moves each stored occurrence the change takes.
+            if (CalendarWrites writes = m_actions.writes(); !writes.splitsSeries()) {
                 QList<std::shared_ptr<Event>> changed;
                 if (scope == RecurrentScope::thisEvent) {
                     changed = {event};
@@ -444,8 +411,7 @@ void EventMoveConfirmations::moveEventInTime(const std::shared_ptr<Event>& event
                     member->setStartDate(*start);
                     member->setEndDate(start->addingSeconds(duration));
                 }
-                commitDemoMoves(m_actions, keepsDemoMovesInWindow(repository), repository, moves);
-                return finished(true);
+                return finished(writes.moveEvents(moves, kNone));
             }
             if (!repository) {
                 m_actions.revertTimingPreview(*event, oldStart, oldEnd);

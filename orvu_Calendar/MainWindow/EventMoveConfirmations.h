@@ -95,11 +95,8 @@ public:
 
 private:
     struct State;
-    // Drags and resizes alike: in demo mode a plain change stays local.
+    // Drags and resizes alike, written the way the window's writes go.
     void requestTimedChange(const std::shared_ptr<Event>& event, Date newStart, Date newEnd);
-    // Demo mode without a repository that commits locally: a move is saved
-    // by the window alone.
-    bool keepsDemoMovesInWindow(const std::shared_ptr<CalendarRepository>& repository) const;
     // Runs `save` while watching for refusals; `done` hears the outcome.
     void saveWatched(const std::function<void(Done)>& save, Done done);
     void openMailFor(const std::shared_ptr<Event>& event);

@@ -4,7 +4,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringDecoder>
-#include <QtCore/QTimer>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
 #include <utility>
@@ -59,19 +58,6 @@ namespace {
 
 // At most this many series are named in a result; the rest are counted.
 constexpr qsizetype kNamedSeries = 10;
-
-// Demo writes go on the main thread: a smaller batch keeps the window
-// answering between two.
-constexpr qsizetype kDemoBatchSize = 100;
-
-// Lets the event loop run once before the next batch, so the window paints
-// and a Cancel reaches the import.
-QCoro::Task<void> nextTurn() {
-    QTimer turn;
-    turn.setSingleShot(true);
-    turn.start(0);
-    co_await turn;
-}
 
 EventAttendee attendeeOf(const ICSParsedGuest& guest) {
     return EventAttendee(guest.email, std::nullopt, guest.name, guest.responseStatus,
@@ -334,7 +320,7 @@ QCoro::Task<void> ICSImport::confirmICSImport() {
     m_progress = Progress{0, qsizetype(run->events.size())};
     Q_EMIT progressChanged();
     showProgress(*run);
-    auto write = m_model.isDemoMode() ? writeDemoBatches(run) : writeBatches(run);
+    auto write = writeBatches(run);
     co_await std::move(write);
     // The batches were written unannounced: the views read the store once
     // for the whole import, also one cancelled, cut short or left by its
@@ -350,7 +336,7 @@ QCoro::Task<void> ICSImport::confirmICSImport() {
     }
     // The queued creates go to Google in the replay's passes, with the rest
     // of the account's sync between two of them.
-    if (run->written > 0 && !m_model.isDemoMode()) run->repository->drainPendingMutations();
+    if (run->written > 0) writesOf(*run).deliverQueued();
 
     const auto total = qsizetype(run->events.size());
     qCInfo(mainWindowLog()) << "Imported" << run->written << "of" << total << "events from .ics;" << leftOut
@@ -439,9 +425,10 @@ QCoro::Task<void> ICSImport::writeBatches(std::shared_ptr<Run> run) {
             batch.push_back(newEventOf(run->events[size_t(i)], run->calendarID, clock->now()));
         QStringList ids;
         try {
+            CalendarWrites writes = writesOf(*run);
             // The file's guests did not ask to hear from this calendar.
-            auto write = run->repository->createEvents(std::move(batch), QStringLiteral("none"),
-                                                       ChangeAnnouncement::byCaller);
+            auto write =
+                writes.createEvents(std::move(batch), QStringLiteral("none"), ChangeAnnouncement::byCaller);
             ids = co_await std::move(write);
         } catch (const AppError& error) {
             run->failure = error.message();
@@ -465,33 +452,11 @@ QCoro::Task<void> ICSImport::writeBatches(std::shared_ptr<Run> run) {
     }
 }
 
-QCoro::Task<void> ICSImport::writeDemoBatches(std::shared_ptr<Run> run) {
-    const Lifetime::Watch alive = m_lifetime.watch();
-    const std::shared_ptr<Clock> clock = m_model.clock();
-    NotificationCenter* center = &m_center;
-    const auto total = qsizetype(run->events.size());
-    for (qsizetype first = 0; first < total && !run->cancelled; first += kDemoBatchSize) {
-        ModelContext& context = run->repository->modelContext();
-        QList<std::shared_ptr<Event>> batch;
-        const qsizetype end = std::min(total, first + kDemoBatchSize);
-        for (qsizetype i = first; i < end; ++i) {
-            auto event = newEventOf(run->events[size_t(i)], run->calendarID, clock->now()).record();
-            context.insert(event);
-            batch.append(event);
-        }
-        // Stamped synced with the demo clock and saved; nothing reaches Google.
-        DemoLocalWrites(context, {clock, center, {}, {}})
-            .markEventsModified(batch, ChangeAnnouncement::byCaller);
-        run->written += batch.size();
-        if (run->sheet) run->sheet->setWritten(run->written);
-        m_progress = Progress{run->written, total};
-        Q_EMIT progressChanged();
-        if (m_travelTimeFollowUp)
-            for (const auto& event : batch) m_travelTimeFollowUp(event);
-        auto turn = nextTurn();
-        co_await std::move(turn);
-        if (!alive) co_return;
-    }
+CalendarWrites ICSImport::writesOf(Run& run) {
+    return CalendarWrites({WriteRoute(m_model.isDemoMode()),
+                           run.repository,
+                           &run.repository->modelContext(),
+                           {m_model.clock(), &m_center, {}, {}}});
 }
 
 void ICSImport::showProgress(const Run& run) {

@@ -24,6 +24,7 @@ class QWidget;
 namespace orvu {
 
 class Calendar;
+class CalendarWrites;
 class Event;
 class MainWindowModel;
 class SerialQueue;
@@ -194,7 +195,8 @@ private:
     // repeating events the import does not hold.
     static QStringList withoutSeriesNotices(int changes, int cancellations);
     QCoro::Task<void> writeBatches(std::shared_ptr<Run> run);
-    QCoro::Task<void> writeDemoBatches(std::shared_ptr<Run> run);
+    // The import's writes, the way the run goes (the store alone in demo mode).
+    CalendarWrites writesOf(Run& run);
     void showProgress(const Run& run);
     void presentFilePicker();
     void presentDestinationSheet();

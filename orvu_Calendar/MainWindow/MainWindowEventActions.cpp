@@ -16,7 +16,6 @@
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Services/InteractionMarks.h"
 #include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
@@ -172,32 +171,11 @@ void MainWindowEventActions::withdrawOpenQuestion() {
     if (event) revertTimingPreview(*event, oldStart, oldEnd);
 }
 
-void MainWindowEventActions::markEventsModified(const QList<std::shared_ptr<Event>>& events) {
-    const auto repository = this->repository();
-    // Demo changes stay in the local store, stamped as synced.
-    if (!repository && m_environment.demoMode && m_environment.modelContext) {
-        DemoLocalWrites(*m_environment.modelContext, {m_environment.clock, &notificationCenter(), {}, {}})
-            .markEventsModified(events);
-        return;
-    }
-    const Date now = m_environment.clock ? m_environment.clock->now() : Date();
-    for (const auto& event : events) {
-        event->setSyncState(SyncState::pending);
-        event->setLastModified(now);
-    }
-    if (repository) {
-        repository->saveChanges();
-        return;
-    }
-    if (!m_environment.modelContext) return;
-    try {
-        m_environment.modelContext->save();
-    } catch (const std::exception& error) {
-        qCWarning(lcActions) << "Local change could not be saved:" << error.what();
-        m_environment.modelContext->rollback();
-        return;
-    }
-    notificationCenter().post(QString::fromLatin1(CalendarRepository::kCalendarDidMutate));
+CalendarWrites MainWindowEventActions::writes() const {
+    return CalendarWrites({WriteRoute(m_environment.demoMode),
+                           repository(),
+                           m_environment.modelContext,
+                           {m_environment.clock, m_environment.notificationCenter, {}, {}}});
 }
 
 void MainWindowEventActions::postTimingPreview(const Event& event) {

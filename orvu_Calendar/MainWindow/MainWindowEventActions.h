@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "OrvuFoundation/Time/Date.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 
 namespace orvu {
 
@@ -55,7 +56,6 @@ public:
     MainWindowModel& model() const { return *m_environment.model; }
     std::shared_ptr<CalendarRepository> repository() const;
     NotificationCenter& notificationCenter() const { return *m_environment.notificationCenter; }
-    bool isDemoMode() const { return m_environment.demoMode; }
     // "rightSidebar.inspectorEditor" (absent is false).
     bool editsInInspector() const;
 
@@ -88,11 +88,9 @@ public:
     // a time change still waiting for its answer gets its old times back, so
     // a question replaced unanswered leaves no previewed times behind.
     void withdrawOpenQuestion();
-    // Saves the events' changes and announces them: through the repository
-    // (pending, stamped now) when there is one; in demo mode without one,
-    // into the main context only, stamped synced by the demo writes. The
-    // demo path of every move.
-    void markEventsModified(const QList<std::shared_ptr<Event>>& events);
+    // The window's event writes, signed in or in demo mode as the run is
+    // (the repository, the main context, the clock and the centre above).
+    CalendarWrites writes() const;
     // Posts "orvuCalendarTimingPreview" with the event as it is now.
     void postTimingPreview(const Event& event);
 

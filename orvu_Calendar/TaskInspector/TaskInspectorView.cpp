@@ -26,6 +26,7 @@
 #include "OrvuFoundation/Time/TimeZone.h"
 #include "OrvuFoundation/Undo/UndoManager.h"
 #include "OrvuUI/Theme/AppThemePalette.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Inspector/Form/InspectorDeleteFooter.h"
 #include "orvu_Calendar/Inspector/Form/InspectorGridRow.h"
@@ -390,8 +391,7 @@ void TaskInspectorView::rebuildList() {
     const QString listID = m_controller->fields().listID;
     const auto lists = m_controller->availableLists();
     QWidget* control = nullptr;
-    // A made-up task cannot move: the move is Google's to make.
-    if (isEditable() && lists.size() > 1 && !m_deps.demoMode) {
+    if (isEditable() && lists.size() > 1 && WriteRoute(m_deps.demoMode).movesTasksBetweenLists()) {
         auto* popup = new InspectorPopup(tr("List"));
         popup->setObjectName(QStringLiteral("taskInspectorList"));
         popup->setTheme(theme);

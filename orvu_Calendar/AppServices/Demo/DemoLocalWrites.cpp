@@ -2,6 +2,7 @@
 
 #include <QtCore/QLoggingCategory>
 #include <algorithm>
+#include <stdexcept>
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
@@ -100,9 +101,9 @@ bool DemoLocalWrites::deleteCalendar(const std::shared_ptr<Calendar>& calendar) 
 }
 
 GoogleTask DemoLocalWrites::newTask(const QString& title, const std::optional<QString>& notes,
-                                    std::optional<Date> due) const {
+                                    std::optional<Date> due, const std::function<QString()>& newUuid) {
     GoogleTask task;
-    task.id = QString::fromLatin1(kTaskIDPrefix) + m_environment.newUuid().toLower();
+    task.id = QString::fromLatin1(kTaskIDPrefix) + (newUuid ? newUuid() : text::newUuidString()).toLower();
     task.title = title;
     task.notes = notes;
     task.status = QString::fromLatin1(TaskItem::kStatusNeedsAction);
@@ -143,6 +144,24 @@ std::vector<std::shared_ptr<Event>> DemoLocalWrites::createFocusBlocks(
     for (const auto& event : created) m_context.insert(event);
     markEventsModified(QList<std::shared_ptr<Event>>(created.begin(), created.end()));
     return created;
+}
+
+WriteRoute WriteRoute::of(const CalendarRepository& repository) {
+    return WriteRoute(bool(repository.localCommitDate));
+}
+
+CalendarRepository* WriteRoute::eventRepository(CalendarRepository* repository) const {
+    if (repository && m_demo && !repository->localCommitDate) return nullptr;
+    return repository;
+}
+
+QCoro::Task<GoogleTask> WriteRoute::insertTask(std::function<std::shared_ptr<GoogleTasksService>()> service,
+                                               QString listGoogleID, QString title,
+                                               std::optional<QString> notes, std::optional<Date> due) const {
+    if (m_demo) co_return DemoLocalWrites::newTask(title, notes, due);
+    const std::shared_ptr<GoogleTasksService> client = service ? service() : nullptr;
+    if (!client) throw NoTasksClient();
+    co_return co_await client->insertTask(listGoogleID, title, notes, due, std::nullopt);
 }
 
 CalendarWrites::CalendarWrites(Sources sources) : m_sources(std::move(sources)) {}
@@ -187,13 +206,73 @@ void CalendarWrites::deleteCalendar(const std::shared_ptr<Calendar>& calendar) {
     }
 }
 
-void CalendarWrites::moveEvent(const std::shared_ptr<Event>& event, Date oldStart, Date oldEnd,
+CalendarRepository* CalendarWrites::eventRepository() const {
+    return m_sources.route.eventRepository(m_sources.repository.get());
+}
+
+bool CalendarWrites::writesEvents() const {
+    return eventRepository() || (m_sources.route.isDemo() && m_sources.context);
+}
+
+bool CalendarWrites::splitsSeries() const {
+    return !m_sources.route.isDemo();
+}
+
+bool CalendarWrites::moveEvent(const std::shared_ptr<Event>& event, Date oldStart, Date oldEnd,
                                const QString& sendUpdates) {
-    if (m_sources.route.isDemo()) {
-        if (auto writes = demo()) writes->markEventsModified({event});
-    } else if (m_sources.repository) {
-        m_sources.repository->moveEvent(event, oldStart, oldEnd, sendUpdates);
+    if (CalendarRepository* repository = eventRepository()) {
+        repository->moveEvent(event, oldStart, oldEnd, sendUpdates);
+        return true;
     }
+    auto writes = m_sources.route.isDemo() ? demo() : std::nullopt;
+    return writes && writes->markEventsModified({event});
+}
+
+bool CalendarWrites::moveEvents(const QList<CalendarRepository::EventTimeMove>& moves,
+                                const QString& sendUpdates) {
+    if (CalendarRepository* repository = eventRepository()) {
+        repository->moveEventsInTime(moves, sendUpdates);
+        return true;
+    }
+    auto writes = m_sources.route.isDemo() ? demo() : std::nullopt;
+    if (!writes) return false;
+    QList<std::shared_ptr<Event>> events;
+    for (const auto& move : moves) events.append(move.event);
+    return writes->markEventsModified(events);
+}
+
+bool CalendarWrites::updateEvent(const std::shared_ptr<Event>& event, const QString& sendUpdates,
+                                 const EventSnapshot& before) {
+    if (CalendarRepository* repository = eventRepository())
+        return repository->updateEvent(event, sendUpdates, before);
+    auto writes = m_sources.route.isDemo() ? demo() : std::nullopt;
+    return writes && writes->markEventsModified({event});
+}
+
+QCoro::Task<QStringList> CalendarWrites::createEvents(std::vector<NewEventValues> events, QString sendUpdates,
+                                                      ChangeAnnouncement announcement) {
+    if (CalendarRepository* repository = eventRepository())
+        co_return co_await repository->createEvents(std::move(events), std::move(sendUpdates), announcement);
+    auto writes = m_sources.route.isDemo() ? demo() : std::nullopt;
+    if (!writes) throw std::runtime_error("no way to store the new events");
+    QList<std::shared_ptr<Event>> batch;
+    QStringList ids;
+    for (const NewEventValues& values : events) {
+        auto event = values.record();
+        m_sources.context->insert(event);
+        batch.append(event);
+        ids.append(event->id());
+    }
+    // A refused save is rolled back and logged: nothing of the batch is kept.
+    if (!writes->markEventsModified(batch, announcement))
+        throw std::runtime_error("the store refused the new events");
+    co_return ids;
+}
+
+void CalendarWrites::deliverQueued() {
+    if (m_sources.route.isDemo() || !m_sources.repository) return;
+    // The replay runs on by itself; the repository outlives it.
+    auto replay = m_sources.repository->drainPendingMutations();
 }
 
 }  // namespace orvu

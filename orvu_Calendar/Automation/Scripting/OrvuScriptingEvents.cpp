@@ -12,6 +12,7 @@
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
 #include "OrvuUI/Tiles/ConferenceLinkResolver.h"
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Automation/Scripting/OrvuScripting.h"
 #include "orvu_Calendar/Automation/Scripting/OrvuScriptingShared.h"
 #include "orvu_Calendar/QuickAdd/OwnerFirstName.h"
@@ -119,8 +120,8 @@ void refuseUndeletable(const Event& event, ModelContext& context) {
 }
 
 void requireSendingAccountOf(const OrvuScripting::Shared& shared, const Calendar& calendar) {
-    // A store that commits locally (demo mode) sends nothing to Google.
-    if (shared.configuration.repository && shared.configuration.repository->localCommitDate) return;
+    // The demo run's writes stay in the store: no account needs to send them.
+    if (shared.configuration.repository && WriteRoute::of(*shared.configuration.repository).isDemo()) return;
     const QStringList connected =
         shared.configuration.accounts ? shared.configuration.accounts() : QStringList();
     if (connected.isEmpty()) throw Failure::noAccount();

@@ -96,26 +96,28 @@ QCoro::Task<QString> addTaskOf(std::shared_ptr<OrvuScripting::Shared> shared, QS
     const std::optional<QString> sentNotes =
         trimmedNotes && !trimmedNotes->isEmpty() ? trimmedNotes : std::optional<QString>();
 
+    const WriteRoute route = WriteRoute::of(*repository);
     GoogleTask created;
-    if (repository->localCommitDate) {
-        // A store that commits locally (demo mode): the task goes into it
-        // as the window's own task field puts it there, and nothing reaches Google.
-        DemoLocalWrites writes(repository->modelContext(),
-                               {shared->environment.clock, shared->environment.center});
-        created = writes.newTask(trimmedTitle, sentNotes, dueDate);
-        if (!writes.createTask(created, listID, account))
+    try {
+        auto insert = route.insertTask([&] { return repository->tasksService(account); }, listID,
+                                       trimmedTitle, sentNotes, dueDate);
+        created = co_await std::move(insert);
+    } catch (const CancelledError&) {
+        throw;
+    } catch (const WriteRoute::NoTasksClient&) {
+        throw Failure::taskNotSaved(Failure::noAccount().message());
+    } catch (...) {
+        throw Failure::taskNotSaved(AvailabilityFinder::describe(std::current_exception()));
+    }
+    if (route.storeHoldsTheOnlyCopy()) {
+        // The store is the task's only home: it goes in as the window's own
+        // task field puts it there.
+        if (!DemoLocalWrites(repository->modelContext(),
+                             {shared->environment.clock, shared->environment.center})
+                 .createTask(created, listID, account))
             throw Failure::taskNotSaved(QStringLiteral("The calendar store did not take it."));
-    } else {
-        const std::shared_ptr<GoogleTasksService> service = repository->tasksService(account);
-        if (!service) throw Failure::taskNotSaved(Failure::noAccount().message());
-        try {
-            created = co_await service->insertTask(listID, trimmedTitle, sentNotes, dueDate, std::nullopt);
-        } catch (const CancelledError&) {
-            throw;
-        } catch (...) {
-            throw Failure::taskNotSaved(AvailabilityFinder::describe(std::current_exception()));
-        }
-        if (const auto taskAdded = shared->configuration.taskAdded) co_await taskAdded();
+    } else if (const auto taskAdded = shared->configuration.taskAdded) {
+        co_await taskAdded();
     }
 
     json::Value record{{"id", created.id.toStdString()},

@@ -11,7 +11,6 @@
 #include "OrvuFoundation/Time/DateFormat.h"
 #include "OrvuFoundation/Time/DurationUnitsFormat.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Focus/FocusBlockService.h"
 #include "orvu_Calendar/Focus/Planning/FocusCalendars.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
@@ -112,7 +111,6 @@ bool FocusPlanFormModel::schedule() {
     const std::shared_ptr<CalendarRepository> repository = m_deps.repository ? m_deps.repository() : nullptr;
     if (!calendar || !repository) return false;
     m_scheduled = true;
-    const bool workspace = m_deps.isWorkspace && m_deps.isWorkspace(calendar->accountEmail());
     const std::vector<FocusTimeRange> ranges = slots();
     const auto titles = plan().titles().titlesToCreate(ranges);
     const QString defaultTitle = text("Focus");
@@ -120,33 +118,14 @@ bool FocusPlanFormModel::schedule() {
     settings.isPrivate = true;
     settings.declineMode = m_declineMode;
     settings.doNotDisturb = m_doNotDisturb;
+    FocusBlockService::Titles blockTitles;
+    for (const auto& [range, text] : titles) blockTitles.emplace_back(range, text);
+    FocusBlockService service({WriteRoute(m_deps.demoMode), repository.get(), m_deps.context, m_deps.center},
+                              {m_deps.clock, m_deps.newUuid, m_deps.timeZoneID, m_deps.isWorkspace});
     QStringList ids;
-    if (m_deps.demoMode) {
-        DemoLocalWrites::Titles demoTitles;
-        std::vector<DemoLocalWrites::Range> demoSlots;
-        for (const FocusTimeRange& range : ranges) {
-            demoSlots.emplace_back(range.lower, range.upper);
-            const auto found = titles.find(range);
-            if (found != titles.end()) demoTitles.push_back({{range.lower, range.upper}, found->second});
-        }
-        DemoLocalWrites::Environment environment;
-        environment.clock = m_deps.clock;
-        environment.center = m_deps.center;
-        environment.newUuid = m_deps.newUuid;
-        environment.timeZoneID = m_deps.timeZoneID;
-        DemoLocalWrites writes(*m_deps.context, std::move(environment));
-        for (const auto& event :
-             writes.createFocusBlocks(defaultTitle, demoTitles, demoSlots, calendar, workspace, settings))
-            ids.append(event->id());
-    } else {
-        FocusBlockService::Titles blockTitles;
-        for (const auto& [range, text] : titles) blockTitles.emplace_back(range, text);
-        FocusBlockService service(*repository,
-                                  {m_deps.clock, m_deps.newUuid, m_deps.timeZoneID, m_deps.isWorkspace});
-        for (const FocusBlockService::Block& block :
-             service.scheduleBlocks(ranges, blockTitles, defaultTitle, calendar, settings))
-            ids.append(block.event->id());
-    }
+    for (const FocusBlockService::Block& block :
+         service.scheduleBlocks(ranges, blockTitles, defaultTitle, calendar, settings))
+        ids.append(block.event->id());
     plan().didSchedule(ids);
     // The plan's clearing opened the button again; it stays off until the
     // next selection.

@@ -372,20 +372,13 @@ bool FocusSchedulePopoverModel::createBlock(const FocusTimeRange& range) {
             FocusTimeTitle::ruleBasedTitles({slot}, m_candidates, *m_env.context, m_env.calendar);
         title = titles.value(slot.id).text;
     }
-    if (m_env.demoMode) {
-        // A task's block bears the task's title, as the service names it.
-        const QString demoTitle =
-            m_request.task && !m_request.task->title.isEmpty() ? m_request.task->title : title;
-        DemoLocalWrites(*m_env.context, {m_env.clock, m_env.notifications, m_env.newUuid, {}})
-            .createFocusBlocks(demoTitle, {}, {{range.lower, range.upper}}, calendar,
-                               isWorkspace(calendar->accountEmail()), blockSettings());
-        return true;
-    }
     FocusBlockService::Environment environment;
     environment.clock = m_env.clock;
     environment.newUuid = m_env.newUuid;
     environment.isWorkspace = m_env.isWorkspaceAccount;
-    FocusBlockService service(*m_env.repository(), std::move(environment));
+    FocusBlockService service({WriteRoute(m_env.demoMode), m_env.repository ? m_env.repository() : nullptr,
+                               m_env.context.get(), m_env.notifications},
+                              std::move(environment));
     return service.createBlock({range.lower, range.upper, title}, m_request.task, calendar, blockSettings())
         .has_value();
 }

@@ -318,50 +318,37 @@ void storeCreated(const GoogleTask& created, const TaskAddRow::Submission& submi
 
 QCoro::Task<void> TaskAddRow::create(QPointer<TaskAddRow> row, Submission submission,
                                      std::shared_ptr<ModelContext> context, Dependencies dependencies) {
-    if (dependencies.demoMode) {
-        bool stored = false;
-        try {
-            if (!context) throw std::runtime_error("no store");
-            const GoogleTask made =
-                DemoLocalWrites(*context, {dependencies.clock, dependencies.notifications, {}, {}})
-                    .newTask(submission.title, std::nullopt, submission.due);
-            storeCreated(made, submission, *context, dependencies);
-            stored = true;
-        } catch (const std::exception& error) {
-            qCWarning(log::category("TasksWidget")) << "A new demo task could not be stored:" << error.what();
-        }
-        if (row) {
-            row->creationEnded(submission, stored);
-            row->m_adding = std::max(row->m_adding - 1, 0);
-            row->refresh();
-        }
-        co_return;
-    }
+    const WriteRoute route(dependencies.demoMode);
     bool succeeded = false;
     try {
-        const std::shared_ptr<GoogleTasksService> service =
-            dependencies.tasksService ? dependencies.tasksService(submission.accountEmail) : nullptr;
-        if (!service) throw std::runtime_error("no Google Tasks client for the account");
-        const GoogleTask created = co_await service->insertTask(submission.listGoogleID, submission.title,
-                                                                std::nullopt, submission.due, std::nullopt);
+        auto insert = route.insertTask(
+            [&dependencies, account = submission.accountEmail] {
+                return dependencies.tasksService ? dependencies.tasksService(account) : nullptr;
+            },
+            submission.listGoogleID, submission.title, std::nullopt, submission.due);
+        const GoogleTask created = co_await std::move(insert);
         succeeded = true;
-        if (submission.schedule && context) {
-            // The task and its slot go into the store in one save, so the
-            // calendar shows the placed task before the next sync.
+        // The store takes it now when the calendar is to show its slot before
+        // the next sync, or when it is the task's only home.
+        if (context && (submission.schedule || route.storeHoldsTheOnlyCopy())) {
             try {
                 storeCreated(created, submission, *context, dependencies);
             } catch (const std::exception& error) {
-                // Google has the task: the sync after this brings it in,
-                // without the time the store refused.
+                // Signed in Google has the task: the sync after this brings
+                // it in, without the time the store refused.
+                succeeded = !route.storeHoldsTheOnlyCopy();
                 qCWarning(log::category("TasksWidget"))
                     << "A new task and its time could not be stored:" << error.what();
             }
+        } else if (route.storeHoldsTheOnlyCopy()) {
+            succeeded = false;
         }
     } catch (const std::exception& error) {
         qCWarning(log::category("TasksWidget")) << "A new task could not be created:" << error.what();
     }
     if (row) row->creationEnded(submission, succeeded);
-    if (dependencies.requestSync) {
+    // A demo task is nowhere but in the store: no sync has it to bring in.
+    if (!route.isDemo() && dependencies.requestSync) {
         try {
             co_await dependencies.requestSync();
         } catch (const std::exception& error) {

@@ -11,7 +11,6 @@
 #include "OrvuPersistence/FetchDescriptor.h"
 #include "OrvuPersistence/ModelContext.h"
 #include "OrvuSync/CalendarRepository.h"
-#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Focus/FocusBlockService.h"
 #include "orvu_Calendar/Focus/Planning/FocusBlockLengths.h"
 #include "orvu_Calendar/Focus/Planning/FocusCalendars.h"
@@ -27,7 +26,7 @@ const QLoggingCategory& category() {
     return log::category("TaskFocusActions");
 }
 
-// Every block a task row books: the service's title for the task, private,
+// Every block a task row books: the task's title, private,
 // declining only new conflicting invitations, without a message.
 FocusBlockSettings rowBlockSettings() {
     FocusBlockSettings settings;
@@ -44,30 +43,19 @@ FocusBlockTask rowTask(const TasksWidgetModel::TaskRow& row) {
 std::optional<FocusBlockService::Block> bookBlock(const TasksWidgetModel::TaskRow& row,
                                                   const FocusTimeRange& range,
                                                   const std::vector<std::shared_ptr<Calendar>>& calendars,
-                                                  CalendarRepository& repository,
-                                                  const TaskFocusActions::Dependencies& dependencies) {
+                                                  ModelContext& context, CalendarRepository* repository,
+                                                  const TaskFocusActions::Dependencies& dependencies,
+                                                  bool linked = true) {
     const auto writable = FocusScheduling::writableCalendars(row.accountEmail, calendars);
     if (writable.empty()) return std::nullopt;
     FocusBlockService::Environment environment;
     environment.clock = dependencies.clock;
     environment.isWorkspace = dependencies.isWorkspaceAccount;
-    FocusBlockService service(repository, std::move(environment));
-    return service.createBlock({range.lower, range.upper, std::nullopt}, rowTask(row), writable.front(),
+    FocusBlockService service({dependencies.route, repository, &context, dependencies.center},
+                              std::move(environment));
+    const auto task = linked ? std::optional<FocusBlockTask>(rowTask(row)) : std::nullopt;
+    return service.createBlock({range.lower, range.upper, row.title}, task, writable.front(),
                                rowBlockSettings());
-}
-
-// Demo mode's block: in the demo store, stamped synced, never sent.
-void bookDemoBlock(const TasksWidgetModel::TaskRow& row, const FocusTimeRange& range,
-                   const std::vector<std::shared_ptr<Calendar>>& calendars, ModelContext& context,
-                   const TaskFocusActions::Dependencies& dependencies) {
-    const auto writable = FocusScheduling::writableCalendars(row.accountEmail, calendars);
-    if (writable.empty()) return;
-    const std::shared_ptr<Calendar>& calendar = writable.front();
-    const bool focusTime =
-        dependencies.isWorkspaceAccount && dependencies.isWorkspaceAccount(calendar->accountEmail());
-    DemoLocalWrites(context, {dependencies.clock, dependencies.center, {}, {}})
-        .createFocusBlocks(row.title, {}, {{range.lower, range.upper}}, calendar, focusTime,
-                           rowBlockSettings());
 }
 
 }  // namespace
@@ -85,13 +73,13 @@ void TaskFocusActions::startNow(const TasksWidgetModel::TaskRow& row, ModelConte
                                                      planning.visibleCalendarIDs);
     const auto plan =
         FocusScheduling::startNowPlan(now, FocusScheduling::preferredMinutes(pomodoro->mode()), next);
-    if (plan.range && m_dependencies.demoMode) {
-        bookDemoBlock(row, *plan.range, planning.calendars, context, m_dependencies);
-        pomodoro->reset(plan.sessionMinutes);
-        return;
-    }
-    if (plan.range && repository && m_dependencies.startBlock) {
-        if (const auto block = bookBlock(row, *plan.range, planning.calendars, *repository, m_dependencies)) {
+    if (plan.range && m_dependencies.route.isDemo()) {
+        // In demo mode the plain timer runs: the block holds the task's time
+        // and title but is not the task's, so the task's row stays as it was.
+        bookBlock(row, *plan.range, planning.calendars, context, repository.get(), m_dependencies, false);
+    } else if (plan.range && m_dependencies.startBlock) {
+        if (const auto block =
+                bookBlock(row, *plan.range, planning.calendars, context, repository.get(), m_dependencies)) {
             const std::optional<QString> taskID = block->link ? block->link->taskGoogleID() : std::nullopt;
             const std::optional<QString> listID =
                 block->link ? std::optional<QString>(block->link->taskListGoogleID()) : std::nullopt;
@@ -112,7 +100,7 @@ void TaskFocusActions::toggleFocusBlock(const TasksWidgetModel::TaskRow& row, Mo
         if (repository) FocusScheduling::removeBlocks(blockIDs, context, *repository);
         return;
     }
-    if (!row.chip.placement || !repository) return;
+    if (!row.chip.placement) return;
     std::vector<std::shared_ptr<Calendar>> calendars;
     try {
         calendars = context.fetch<Calendar>();
@@ -120,7 +108,8 @@ void TaskFocusActions::toggleFocusBlock(const TasksWidgetModel::TaskRow& row, Mo
         qCWarning(category()) << "The calendars could not be read for a focus block:" << error.what();
         return;
     }
-    bookBlock(row, FocusScheduling::blockRange(*row.chip.placement), calendars, *repository, m_dependencies);
+    bookBlock(row, FocusScheduling::blockRange(*row.chip.placement), calendars, context, repository.get(),
+              m_dependencies);
 }
 
 }  // namespace orvu

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 #include "orvu_Calendar/Sidebars/Tasks/TasksWidgetModel.h"
 
 namespace orvu {
@@ -40,17 +41,17 @@ public:
         std::function<QSet<QString>()> connectedAccounts;
         // Whether an account has a Workspace domain (focus-time events).
         std::function<bool(const QString& account)> isWorkspaceAccount;
-        // Demo mode: Start Now books its block into the demo store only
-        // (announced on `center`, the default centre when null) and runs a
-        // plain timer of the block's minutes.
-        bool demoMode = false;
+        // How the blocks are written. In demo mode a block stays in the
+        // store (announced on `center`, the default centre when null) and
+        // Start Now runs a plain timer of the block's minutes.
+        WriteRoute route{false};
         NotificationCenter* center = nullptr;
     };
 
     explicit TaskFocusActions(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}
 
-    // Without a repository, or without a calendar of the task's account that
-    // takes a block, only the timer runs.
+    // Without a way to write the block (no repository signed in), or without
+    // a calendar of the task's account that takes a block, only the timer runs.
     void startNow(const TasksWidgetModel::TaskRow& row, ModelContext& context,
                   const std::shared_ptr<CalendarRepository>& repository) const;
     // Removes the row's blocks of its day that have not ended when it has

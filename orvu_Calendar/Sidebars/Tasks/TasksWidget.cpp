@@ -127,7 +127,7 @@ TasksWidget::TasksWidget(Dependencies dependencies, QWidget* parent)
                                        .startBlock = m_dependencies.startFocusBlock,
                                        .connectedAccounts = m_dependencies.connectedAccounts,
                                        .isWorkspaceAccount = m_dependencies.isWorkspaceAccount,
-                                       .demoMode = m_dependencies.demoMode,
+                                       .route = WriteRoute(m_dependencies.demoMode),
                                        .center = m_dependencies.notifications});
     m_rowActions = makeActions();
 

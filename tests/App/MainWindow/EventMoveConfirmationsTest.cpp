@@ -384,7 +384,7 @@ TEST_F(EventMoveConfirmationsTest, InDemoModeDragsAndResizesChangeOnlyTheLocalSt
     const auto row = stored(event->id());
     EXPECT_EQ(row->startDate(), kTen.addingSeconds(600));
     EXPECT_EQ(row->endDate(), kTen.addingSeconds(7800));
-    EXPECT_EQ(row->syncState(), SyncState::pending);
+    EXPECT_EQ(row->syncState(), SyncState::synced) << "a demo change waits for no one";
     EXPECT_FALSE(mainContext->hasChanges());
     EXPECT_TRUE(mainContext->fetch<PendingSyncMutation>().empty());
     settle();

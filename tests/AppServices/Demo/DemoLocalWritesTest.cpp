@@ -4,6 +4,7 @@
 
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/PendingSyncMutation.h"
+#include "OrvuSync/EventSnapshot.h"
 #include "OrvuSync/RepositoryTest.h"
 #include "orvu_Calendar/AppServices/Demo/DemoLocalWrites.h"
 
@@ -152,9 +153,11 @@ TEST_F(DemoLocalWritesTest, MarkingModifiedStampsSavesAndPostsEvenForNothing) {
 
 // Every calendar and event write a window makes goes the way the run's route
 // says: in demo mode into the store alone, announced, with nothing queued for
-// Google or sent there; signed in, the same write reaches Google (what the
-// store keeps then follows Google's answer, which the repository's own tests
-// pin; this fake knows none of these calendars).
+// Google or sent there, also beside a repository that would send; over the
+// demo run's repository, which commits in the store alone, an event write is
+// an undo step as it is signed in. Signed in, the same write reaches Google
+// (what the store keeps then follows Google's answer, which the repository's
+// own tests pin; this fake knows none of these calendars).
 TEST_F(DemoLocalWritesTest, EveryCalendarWriteStaysInTheStoreInDemoModeAndReachesGoogleSignedIn) {
     struct Case {
         const char* name;
@@ -162,6 +165,7 @@ TEST_F(DemoLocalWritesTest, EveryCalendarWriteStaysInTheStoreInDemoModeAndReache
             write;
         // What another context reads back once the write is kept.
         std::function<bool(ModelContext&, const QString& calendarID, const QString& eventID)> kept;
+        bool eventWrite = false;
     };
     const auto calendarOf = [](ModelContext& context, const QString& id) {
         const auto found = context.fetch<Calendar>({Predicate::field("id") == id});
@@ -200,17 +204,49 @@ TEST_F(DemoLocalWritesTest, EveryCalendarWriteStaysInTheStoreInDemoModeAndReache
          [&](ModelContext& context, const QString&, const QString& id) {
              const auto event = eventOf(context, id);
              return event && event->startDate() == at("2027-03-03T15:00:00Z");
-         }},
+         },
+         true},
+        {"moves",
+         [this](CalendarWrites& writes, const auto&, const auto& event) {
+             const Date oldStart = event->startDate();
+             const Date oldEnd = event->endDate();
+             event->setStartDate(at("2027-03-04T09:00:00Z"));
+             event->setEndDate(at("2027-03-04T10:00:00Z"));
+             EXPECT_TRUE(writes.moveEvents({{event, oldStart, oldEnd}}, QStringLiteral("none")));
+         },
+         [&](ModelContext& context, const QString&, const QString& id) {
+             const auto event = eventOf(context, id);
+             return event && event->startDate() == at("2027-03-04T09:00:00Z");
+         },
+         true},
+        {"edit",
+         [](CalendarWrites& writes, const auto&, const auto& event) {
+             const EventSnapshot before = EventSnapshot::capture(*event);
+             event->setTitle(QStringLiteral("Deep work"));
+             EXPECT_TRUE(writes.updateEvent(event, QStringLiteral("none"), before));
+         },
+         [&](ModelContext& context, const QString&, const QString& id) {
+             const auto event = eventOf(context, id);
+             return event && event->title() == QLatin1String("Deep work");
+         },
+         true},
         {"deletion",
          [](CalendarWrites& writes, const auto& calendar, const auto&) { writes.deleteCalendar(calendar); },
          [&](ModelContext& context, const QString& calendarID, const QString& eventID) {
              return !calendarOf(context, calendarID) && !eventOf(context, eventID);
          }},
     };
-    for (const bool demo : {true, false}) {
+    enum class Mode { demoBesideASendingRepository, demoOverALocalRepository, signedIn };
+    for (const Mode mode :
+         {Mode::demoBesideASendingRepository, Mode::demoOverALocalRepository, Mode::signedIn}) {
+        const bool demo = mode != Mode::signedIn;
+        if (mode == Mode::demoOverALocalRepository)
+            repository->localCommitDate = [this] { return clock->now(); };
+        else
+            repository->localCommitDate = nullptr;
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (demo ? " in demo mode" : " signed in"));
-            const auto calendar = insertCalendar(QStringLiteral("%1-%2@group").arg(c.name).arg(demo),
+            SCOPED_TRACE(std::string(c.name) + " in mode " + std::to_string(int(mode)));
+            const auto calendar = insertCalendar(QStringLiteral("%1-%2@group").arg(c.name).arg(int(mode)),
                                                  QStringLiteral("a@x"), QStringLiteral("Team"));
             mainContext->save();
             const auto blocks = writes().createFocusBlocks(
@@ -218,6 +254,7 @@ TEST_F(DemoLocalWritesTest, EveryCalendarWriteStaysInTheStoreInDemoModeAndReache
                 calendar, false, {});
             ASSERT_EQ(blocks.size(), 1u);
             settleWrites();
+            repository->undoManager().removeAllActions();
             const int sentBefore = transport->sent();
             const int mutationsBefore = mutations;
 
@@ -226,6 +263,8 @@ TEST_F(DemoLocalWritesTest, EveryCalendarWriteStaysInTheStoreInDemoModeAndReache
                  std::shared_ptr<CalendarRepository>(std::shared_ptr<void>(), repository.get()),
                  mainContext.get(),
                  {clock, &center, {}, {}}});
+            EXPECT_TRUE(writes.writesEvents());
+            EXPECT_EQ(writes.splitsSeries(), !demo);
             c.write(writes, calendar, blocks[0]);
             settleWrites();
 
@@ -236,11 +275,16 @@ TEST_F(DemoLocalWritesTest, EveryCalendarWriteStaysInTheStoreInDemoModeAndReache
                 EXPECT_TRUE(c.kept(fresh, calendar->id(), blocks[0]->id()));
                 EXPECT_EQ(queued, 0) << "nothing is queued for Google";
                 EXPECT_EQ(transport->sent(), sentBefore) << "nothing is sent to Google";
+                if (c.eventWrite) {
+                    EXPECT_EQ(repository->undoManager().canUndo(), mode == Mode::demoOverALocalRepository)
+                        << "over the demo run's repository a change is a step of Undo";
+                }
             } else {
                 EXPECT_TRUE(queued > 0 || transport->sent() > sentBefore) << "the write reaches Google";
             }
         }
     }
+    repository->localCommitDate = nullptr;
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
         mainContext->save();
         start = clock->now().addingSeconds(86400);
         service = std::make_unique<FocusBlockService>(
-            *repository,
+            FocusBlockService::Sources{.repository = repository.get()},
             FocusBlockService::Environment{
                 .clock = clock,
                 .newUuid =

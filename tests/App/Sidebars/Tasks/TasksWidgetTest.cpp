@@ -302,6 +302,37 @@ TEST_F(TasksAddRow, WithoutASlotOnlyGoogleGetsTheTaskAndTwoQuickSubmitsMakeTwo) 
     EXPECT_FALSE(row.isAdding());
 }
 
+// In demo mode a new task, with a slot or without, is the store's alone:
+// Google hears nothing of it and no sync is asked for.
+TEST_F(TasksAddRow, InDemoModeEveryNewTaskIsStoredAndNothingReachesGoogle) {
+    TasksWidget::Dependencies dependencies = widgetDependencies();
+    dependencies.demoMode = true;
+    widgetHolder = std::make_unique<TasksWidget>(std::move(dependencies));
+    widgetHolder->resize(300, 420);
+    widgetHolder->show();
+    TasksWidget& shown = *widgetHolder;
+    TaskAddRow& row = *shown.addRow();
+    row.field()->setText(QStringLiteral("Water the plants"));
+    row.timeChip()->click();
+    row.submit();
+    settleCreations(shown);
+    row.field()->setText(QStringLiteral("Buy bread"));
+    row.noDateChip()->click();
+    row.submit();
+    settleCreations(shown);
+
+    const auto stored = mainContext->fetch<TaskItem>();
+    ASSERT_EQ(stored.size(), 2u);
+    for (const auto& task : stored)
+        EXPECT_TRUE(task->googleID().startsWith(QLatin1String("demo-task-")))
+            << task->googleID().toStdString();
+    EXPECT_EQ(mainContext->fetch<TaskSchedule>().size(), 1u) << "the slot is kept with its task";
+    EXPECT_TRUE(googleTasks.tasks("L1").empty());
+    EXPECT_EQ(syncRequests, 0);
+    EXPECT_TRUE(row.failureMessage().isEmpty());
+    EXPECT_EQ(shown.shownRows().size(), 2);
+}
+
 TEST_F(TasksAddRow, AFailedCreatePutsTheTitleBackUntilTheNextEdit) {
     const auto failure = FakeGoogle::googleError(500, "backendError", "Backend Error");
     std::vector<std::decay_t<decltype(failure)>> failures(12, failure);
