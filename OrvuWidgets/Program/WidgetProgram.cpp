@@ -4,7 +4,7 @@
 #include <QtGui/QScreen>
 #include <algorithm>
 
-#include "OrvuDesktop/WindowScreenFit.h"
+#include "OrvuDesktop/Windows/WindowScreenFit.h"
 #include "OrvuFoundation/Files/XdgPaths.h"
 #include "OrvuIntents/Loaders/WidgetCalendarsLoader.h"
 #include "OrvuUI/Theme/ThemedPalette.h"

@@ -21,7 +21,7 @@
 #include "OrvuDesktop/SystemTimeZoneWatcher.h"
 #include "OrvuDesktop/SystemWakeMonitor.h"
 #include "OrvuDesktop/UnixSignalQuitter.h"
-#include "OrvuDesktop/WindowScreenFit.h"
+#include "OrvuDesktop/Windows/WindowScreenFit.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Files/XdgPaths.h"

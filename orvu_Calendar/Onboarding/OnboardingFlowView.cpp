@@ -9,7 +9,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
-#include "OrvuDesktop/WindowScreenFit.h"
+#include "OrvuDesktop/Windows/WindowScreenFit.h"
 #include "orvu_Calendar/Shared/MainWindowSizing.h"
 #include "orvu_Calendar/Shared/ThemedPalette.h"
 

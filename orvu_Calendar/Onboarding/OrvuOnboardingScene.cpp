@@ -8,7 +8,7 @@
 #include <QtWidgets/QScrollArea>
 #include <algorithm>
 
-#include "OrvuDesktop/WindowScreenFit.h"
+#include "OrvuDesktop/Windows/WindowScreenFit.h"
 
 namespace orvu {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "OrvuDesktop/WindowScreenFit.h"
+#include "OrvuDesktop/Windows/WindowScreenFit.h"
 
 namespace orvu {
 

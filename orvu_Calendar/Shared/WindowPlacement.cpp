@@ -3,7 +3,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
-#include "OrvuDesktop/WindowScreenFit.h"
+#include "OrvuDesktop/Windows/WindowScreenFit.h"
 
 namespace orvu::WindowPlacement {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "App/MainWindow/DemoMainWindowSupport.h"
-#include "OrvuDesktop/WindowScreenFit.h"
+#include "OrvuDesktop/Windows/WindowScreenFit.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/NotificationCenter.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"

@@ -32,7 +32,7 @@
 #include "OrvuDesktop/DesktopColorScheme.h"
 #include "OrvuDesktop/SingleInstance.h"
 #include "OrvuDesktop/SystemTimeZoneWatcher.h"
-#include "OrvuDesktop/WindowScreenFit.h"
+#include "OrvuDesktop/Windows/WindowScreenFit.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Files/XdgPaths.h"

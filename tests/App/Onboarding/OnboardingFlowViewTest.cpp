@@ -6,7 +6,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
-#include "OrvuDesktop/WindowScreenFit.h"
+#include "OrvuDesktop/Windows/WindowScreenFit.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "Support/ScreenGeometry.h"
 #include "orvu_Calendar/Onboarding/OnboardingFlowView.h"

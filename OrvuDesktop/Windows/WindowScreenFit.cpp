@@ -1,4 +1,4 @@
-#include "OrvuDesktop/WindowScreenFit.h"
+#include "OrvuDesktop/Windows/WindowScreenFit.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>

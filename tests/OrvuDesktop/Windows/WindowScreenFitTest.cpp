@@ -5,7 +5,7 @@
 // window tests (WindowScreenFitWindow).
 #include <gtest/gtest.h>
 
-#include "OrvuDesktop/WindowScreenFit.h"
+#include "OrvuDesktop/Windows/WindowScreenFit.h"
 
 namespace orvu {
 namespace {
