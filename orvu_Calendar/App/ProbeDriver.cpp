@@ -34,6 +34,7 @@
 #include "orvu_Calendar/Services/CalendarPerformanceProbe.h"
 #include "orvu_Calendar/Services/InteractionMarks.h"
 #include "orvu_Calendar/Settings/SettingsWindow.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 namespace {
@@ -254,12 +255,12 @@ private:
                                       main->popovers()->registry().dismissTopmost();
                            }});
         m_steps.push_back({QStringLiteral("inspector.open"), [this] {
-                               m_defaults->set(EventPopoverController::kInspectorEditorKey, true);
+                               m_defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
                                return click();
                            }});
         m_steps.push_back({QStringLiteral("inspector.switch"), [this] { return click(m_clicked); }});
         m_steps.push_back({QStringLiteral("editor.open"), [this] {
-                               m_defaults->set(EventPopoverController::kInspectorEditorKey, false);
+                               m_defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), false);
                                return post(AppCommandNames::editSelectedEvent);
                            }});
         m_steps.push_back({QStringLiteral("editor.close"), [this] {

@@ -24,6 +24,7 @@
 #include "orvu_Calendar/Shared/MenuEntry.h"
 #include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 
@@ -129,7 +130,7 @@ QList<MonthWeekRowView*> MonthGridController::rows() const {
 }
 
 bool MonthGridController::inspectorMode() const {
-    return m_deps.defaults && m_deps.defaults->boolValue(QString::fromLatin1(kInspectorKey));
+    return InspectorEditorSetting::isOn(m_deps.defaults.get());
 }
 
 std::shared_ptr<Event> MonthGridController::resolve(const QString& eventID) const {

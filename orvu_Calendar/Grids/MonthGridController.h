@@ -75,7 +75,6 @@ class MonthGridController : public QObject {
 public:
     static constexpr const char* kFocusEventNotification = "orvu.focusEventInCalendar";
     static constexpr const char* kEditSelectedNotification = "orvu.editSelectedEvent";
-    static constexpr const char* kInspectorKey = "rightSidebar.inspectorEditor";
     static constexpr double kMoreListRowHeight = 20;
 
     struct Dependencies {

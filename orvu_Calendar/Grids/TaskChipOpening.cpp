@@ -7,6 +7,7 @@
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 
@@ -35,9 +36,10 @@ bool TaskChipOpening::showsDetails() const {
 }
 
 void TaskChipOpening::open(bool edit, bool select) {
-    const bool inspects =
-        m_dependencies.defaults &&
-        m_dependencies.defaults->boolean(QString::fromLatin1(kInspectorEditorKey)).value_or(false);
+    open(edit, select, InspectorEditorSetting::isOn(m_dependencies.defaults.get()));
+}
+
+void TaskChipOpening::open(bool edit, bool select, bool inspects) {
     if (inspects) {
         if (m_dependencies.inspectTask) m_dependencies.inspectTask(m_chip.id, edit);
     } else if (!edit) {
@@ -89,18 +91,17 @@ bool TaskChipOpening::eventFilter(QObject* watched, QEvent* event) {
         if (twice || second) m_detailsWait.withdraw();
         if (twice && !m_dependencies.opensEditorOnDoubleClick) return true;
         if (second) return true;  // the double click follows and opens the editor
-        const bool inspects =
-            m_dependencies.defaults &&
-            m_dependencies.defaults->boolean(QString::fromLatin1(kInspectorEditorKey)).value_or(false);
+        const bool inspects = InspectorEditorSetting::isOn(m_dependencies.defaults.get());
         if (!twice && m_dependencies.opensEditorOnDoubleClick && m_detailsWait.hasClock() && !inspects &&
             !showsDetails()) {
             // Selected at once; the details once no double click can follow,
             // so a double click opens the editor with none drawn on the way.
             if (m_dependencies.onSelect) m_dependencies.onSelect();
-            m_detailsWait.start(mouse->timestamp(), mouse->timestamp(), [this] { open(false, false); });
+            m_detailsWait.start(mouse->timestamp(), mouse->timestamp(),
+                                [this] { open(false, false, false); });
             return true;
         }
-        open(twice);
+        open(twice, true, inspects);
         return true;
     }
     return false;

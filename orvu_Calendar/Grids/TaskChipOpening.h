@@ -24,19 +24,18 @@ using TaskEditorOpener = std::function<void(const QString& taskID)>;
 // shows its details popover once no double click can follow (the desktop's
 // double-click interval from its press, on the clock; at once without a
 // clock or where the chip has no double click), a double click (or
-// "orvu.editSelectedEvent" while this
-// chip's popover shows) opens the editor, 0.3 s after closing the popover
-// when one was open, else at once; with "rightSidebar.inspectorEditor" on
-// (read at each click) both go to `inspectTask` instead. An event filter on
-// the view, which owns it. The delayed editor holds the view by QPointer
-// and does nothing once the view is gone. The popover takes the press that
-// lands outside it, so the second press of a double click on the chip
-// reaches the opener through the popover's pressedOutside. Main thread.
+// "orvu.editSelectedEvent" while this chip's popover shows) opens the
+// editor, 0.3 s after closing the popover when one was open, else at once;
+// with the inspector editor on (InspectorEditorSetting, read at each press)
+// both go to `inspectTask` instead. An event filter on the view, which owns
+// it. The delayed editor holds the view by QPointer and does nothing once
+// the view is gone. The popover takes the press that lands outside it, so
+// the second press of a double click on the chip reaches the opener through
+// the popover's pressedOutside. Main thread.
 class TaskChipOpening : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr const char* kInspectorEditorKey = "rightSidebar.inspectorEditor";
     static constexpr const char* kEditSelectedEventNotification = "orvu.editSelectedEvent";
     static constexpr int kEditorDelayMilliseconds = 300;
 
@@ -74,6 +73,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // open() with the inspector editor setting as the press read it.
+    void open(bool edit, bool select, bool inspects);
+
     QPointer<QWidget> m_view;
     TaskChip m_chip;
     Dependencies m_dependencies;

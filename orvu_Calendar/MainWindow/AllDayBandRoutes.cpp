@@ -24,6 +24,7 @@
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Shared/MenuEntry.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/TaskListTint.h"
 #include "orvu_Calendar/ViewData/WeekBandInputs.h"
 
@@ -215,7 +216,7 @@ std::shared_ptr<Event> AllDayBandRoutes::resolve(const QString& eventID) const {
 }
 
 bool AllDayBandRoutes::inspectorMode() const {
-    return m_env.defaults && m_env.defaults->boolValue(QString::fromLatin1(kInspectorEditorKey));
+    return InspectorEditorSetting::isOn(m_env.defaults.get());
 }
 
 QColor AllDayBandRoutes::calendarColor(const QString& calendarID) const {

@@ -83,7 +83,6 @@ class AllDayBandRoutes : public QObject {
 
 public:
     static constexpr double kCollapsedLocationHeight = 8;
-    static constexpr const char* kInspectorEditorKey = "rightSidebar.inspectorEditor";
     static constexpr const char* kEditSelectedEvent = "orvu.editSelectedEvent";
 
     struct Environment {

@@ -8,6 +8,7 @@
 #include "OrvuUI/Grid/GridMetrics.h"
 #include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 
@@ -248,8 +249,7 @@ void DayWeekPageHost::openRequestedEvent(const QString& eventID, const std::shar
     if (live) {
         setSelectedSlot(std::nullopt, std::nullopt);
         setSelectedEventID(eventID);
-        if (actions && actions->inspectEvent() &&
-            m_defaults->boolean(QString::fromLatin1(kInspectorEditorKey)).value_or(false))
+        if (actions && actions->inspectEvent() && InspectorEditorSetting::isOn(m_defaults.get()))
             actions->inspectEvent()(*live);
     }
     focusConsumed();

@@ -220,7 +220,6 @@ public:
     // gone from the store is not opened; the request is consumed all the same.
     void openRequestedEvent(const QString& eventID, const std::shared_ptr<Event>& live,
                             EventActionHandler* actions);
-    static constexpr const char* kInspectorEditorKey = "rightSidebar.inspectorEditor";
 
     // Where a paste with no slot lands: the next full hour on today's page,
     // 09:00 on any other day, read on the day's wall clock (a time the day

@@ -19,11 +19,10 @@
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Popovers/PopoverPlacement.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 namespace {
-
-constexpr const char* kInspectorEditorKey = "rightSidebar.inspectorEditor";
 
 // Hands the rest of a press that closed the plan form to the grid, until
 // its button goes up. Where the window system does not pass such a press on
@@ -189,7 +188,7 @@ void FocusPlanGridLink::confirmingChanged() {
         return;
     }
     refreshPlan();
-    if (m_in.defaults && m_in.defaults->boolValue(QString::fromLatin1(kInspectorEditorKey))) return;
+    if (InspectorEditorSetting::isOn(m_in.defaults.get())) return;
     // A page on its way out (the view mode changed) leaves the form to the new one.
     if (!m_in.view || !m_in.view->isVisible() || !m_in.makeForm) return;
     const auto rect =

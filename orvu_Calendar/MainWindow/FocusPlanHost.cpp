@@ -5,6 +5,7 @@
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "orvu_Calendar/Focus/Planning/FocusPlanModel.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -49,8 +50,7 @@ void FocusPlanHost::updateEscape() {
 
 void FocusPlanHost::confirmingChanged() {
     updateEscape();
-    if (m_plan->isConfirming() && m_defaults &&
-        m_defaults->boolValue(QString::fromLatin1(kInspectorEditorKey)))
+    if (m_plan->isConfirming() && InspectorEditorSetting::isOn(m_defaults.get()))
         m_model.askForRightSidebar();
     if (m_renderRightPane) m_renderRightPane();
 }

@@ -26,8 +26,6 @@ class UserDefaults;
 class FocusPlanHost : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char* kInspectorEditorKey = "rightSidebar.inspectorEditor";
-
     FocusPlanHost(MainWindowModel& model, std::shared_ptr<FocusPlanModel> plan,
                   std::shared_ptr<UserDefaults> defaults, QWidget* window,
                   std::function<void()> renderRightPane);

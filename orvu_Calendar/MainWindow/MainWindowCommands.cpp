@@ -13,6 +13,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/MainWindow/CalendarSnapshotRefresh.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -165,7 +166,7 @@ void MainWindowCommands::chooseSidebarEvent(const std::shared_ptr<Event>& event)
                         {{AppNotificationNames::dateKey, QVariant::fromValue(event->startDate())},
                          {AppNotificationNames::eventIDKey, event->id()},
                          {AppNotificationNames::keepsViewModeKey, true}});
-    if (!m_deps.defaults->boolean(QString::fromLatin1(kInspectorEditorKey)).value_or(false)) return;
+    if (!InspectorEditorSetting::isOn(m_deps.defaults.get())) return;
     MainWindowModel& model = *m_deps.model;
     model.askForRightSidebar();
     model.updateRightSidebar([&event](RightSidebarState& state) { state.inspectEvent(event, false); });

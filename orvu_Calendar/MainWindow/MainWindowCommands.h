@@ -50,7 +50,6 @@ public:
     static constexpr const char* kShowTaskTimeExplainer = "orvu.showTaskTimeExplainer";
     static constexpr const char* kOpenEventEditorWithSentence = "orvu.openEventEditorWithSentence";
     static constexpr const char* kSentenceKey = "sentence";
-    static constexpr const char* kInspectorEditorKey = "rightSidebar.inspectorEditor";
 
     using BeginNewEvent = std::function<void(Date start, std::optional<Date> end, bool isAllDay)>;
 

@@ -19,6 +19,7 @@
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Services/InteractionMarks.h"
 #include "orvu_Calendar/ViewData/CalendarRenderEvent.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -41,8 +42,7 @@ std::shared_ptr<CalendarRepository> MainWindowEventActions::repository() const {
 }
 
 bool MainWindowEventActions::editsInInspector() const {
-    return m_environment.defaults &&
-           m_environment.defaults->boolValue(QString::fromLatin1(kInspectorEditorKey));
+    return InspectorEditorSetting::isOn(m_environment.defaults.get());
 }
 
 void MainWindowEventActions::openEditor(const std::shared_ptr<Event>& event) {

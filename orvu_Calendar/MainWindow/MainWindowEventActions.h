@@ -49,8 +49,6 @@ public:
         bool demoMode = false;
     };
 
-    static constexpr const char* kInspectorEditorKey = "rightSidebar.inspectorEditor";
-
     explicit MainWindowEventActions(Environment environment);
 
     MainWindowModel& model() const { return *m_environment.model; }

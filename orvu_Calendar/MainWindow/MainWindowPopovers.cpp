@@ -28,6 +28,7 @@
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -61,11 +62,7 @@ MainWindowPopovers::MainWindowPopovers(Environment environment, QWidget* window)
     // selected at once. A click that goes to the inspector shows no card and
     // goes at once.
     m_opener->setDoubleClickWait(
-        m_env.clock,
-        [defaults = m_env.defaults] {
-            return !defaults ||
-                   !defaults->boolean(EventPopoverController::kInspectorEditorKey).value_or(false);
-        },
+        m_env.clock, [defaults = m_env.defaults] { return !InspectorEditorSetting::isOn(defaults.get()); },
         [this](const Hit& hit) {
             const QString tileID = hit.eventID;
             const QString eventID = LocalSeriesOccurrences::masterID(tileID).value_or(tileID);
@@ -138,9 +135,7 @@ void MainWindowPopovers::watchPage(QWidget* page) {
 }
 
 void MainWindowPopovers::openRevealedEvent(const QString& eventID, WeekTimedGridView& grid) {
-    if (m_env.defaults &&
-        m_env.defaults->boolean(QString::fromLatin1(DayWeekPageHost::kInspectorEditorKey)).value_or(false))
-        return;  // the page hands it to the inspector
+    if (InspectorEditorSetting::isOn(m_env.defaults.get())) return;  // the page hands it to the inspector
     for (const GridElement& element : grid.scene().elements) {
         if (element.id != eventID || !GridEventClickOpener::isEventTile(element.kind)) continue;
         const QRect frame = grid.shownRect(element.frame).toAlignedRect();

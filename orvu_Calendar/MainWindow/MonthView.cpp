@@ -20,6 +20,7 @@
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/QueryWindow.h"
 
 namespace orvu {
@@ -394,7 +395,7 @@ void MonthView::inspectFocusBlock(const Notification& notification) {
     if (value.typeId() != QMetaType::QString) return;
     const QString eventID = value.toString();
     if (!m_sources.focusMerge.itemsByEventID.contains(eventID)) return;
-    if (!flag(m_env.defaults.get(), MonthGridController::kInspectorKey, false)) return;
+    if (!InspectorEditorSetting::isOn(m_env.defaults.get())) return;
     if (!m_env.actions || !m_env.actions->inspectEvent() || !m_env.modelContext) return;
     try {
         FetchDescriptor descriptor;

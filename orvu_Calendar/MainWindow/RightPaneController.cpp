@@ -6,6 +6,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -48,7 +49,8 @@ void installWidgetsPane(RightSidebarPanes& panes, RightSidebarWidgetsView::Depen
         return new RightSidebarWidgetsView(dependencies, parent);
     };
     panes.updateWidgets = [](QWidget* widgets, const RightSidebarEnvironment& environment, bool expanded) {
-        if (auto* view = qobject_cast<RightSidebarWidgetsView*>(widgets)) view->refresh(environment, expanded);
+        if (auto* view = qobject_cast<RightSidebarWidgetsView*>(widgets))
+            view->refresh(environment, expanded);
     };
 }
 
@@ -62,7 +64,7 @@ std::function<QWidget*(const RightSidebarSearchBinding&, QWidget*)> searchPaneBu
         callbacks.closeSearch = binding.closeSearch;
         callbacks.onEventSelect = onEventSelect;
         return new SearchPaneView(environment ? environment() : SearchPaneView::Environment{},
-                                       std::move(callbacks), parent);
+                                  std::move(callbacks), parent);
     };
 }
 
@@ -90,7 +92,7 @@ RightSidebarEnvironment RightPaneController::environment() const {
 void RightPaneController::render() {
     const bool confirming = m_panes.isFocusPlanConfirming && m_panes.isFocusPlanConfirming();
     const RightSidebarEnvironment env = environment();
-    if (confirming && m_defaults.boolValue(QString::fromLatin1(kInspectorEditorKey))) {
+    if (confirming && InspectorEditorSetting::isOn(&m_defaults)) {
         showFocusForm();
         handEnvironment(m_focusForm, env);
         return;

@@ -9,9 +9,9 @@
 
 #include "orvu_Calendar/Shared/RightSidebarEnvironment.h"
 #include "orvu_Calendar/Shared/RightSidebarPanes.h"
-#include "orvu_Calendar/ViewData/RightSidebarState.h"
 #include "orvu_Calendar/Sidebars/Search/SearchPaneView.h"
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetsView.h"
+#include "orvu_Calendar/ViewData/RightSidebarState.h"
 
 namespace orvu {
 
@@ -50,7 +50,6 @@ void installWidgetsPane(RightSidebarPanes& panes, RightSidebarWidgetsView::Depen
 class RightPaneController : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* kInspectorEditorKey = "rightSidebar.inspectorEditor";
     static constexpr int kContainerLeadingInset = 16;
 
     RightPaneController(MainWindowModel& model, UserDefaults& defaults, RightSidebarPanes panes,

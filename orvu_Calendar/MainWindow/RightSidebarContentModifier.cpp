@@ -6,16 +6,14 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Shared/KeyWindowKind.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 
 namespace {
-
-const QString kInspectorEditorKey = QString::fromLatin1(RightPaneController::kInspectorEditorKey);
 
 // The window that has the keyboard: an open popup first.
 const QWidget* keyWindow() {
@@ -33,7 +31,7 @@ RightSidebarContentModifier::RightSidebarContentModifier(
       m_defaults(defaults),
       m_window(window),
       m_makeFocusReport(std::move(makeFocusReport)),
-      m_inspectorEditorEnabled(defaults.boolValue(kInspectorEditorKey)) {
+      m_inspectorEditorEnabled(InspectorEditorSetting::isOn(&defaults)) {
     const auto onMain = [this](void (RightSidebarContentModifier::*handler)()) {
         return [self = QPointer<RightSidebarContentModifier>(this), handler](const Notification&) {
             if (self) (self.data()->*handler)();
@@ -49,7 +47,7 @@ RightSidebarContentModifier::RightSidebarContentModifier(
     m_tokens.push_back(center.addObserver(QString::fromLatin1(kDismissOverlayNotification),
                                           onMain(&RightSidebarContentModifier::foldAndClose)));
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
-        if (key == kInspectorEditorKey) inspectorEditorChanged();
+        if (key == QLatin1String(InspectorEditorSetting::kKey)) inspectorEditorChanged();
     });
 }
 
@@ -103,7 +101,7 @@ void RightSidebarContentModifier::closeInspector() {
 }
 
 void RightSidebarContentModifier::inspectorEditorChanged() {
-    const bool enabled = m_defaults.boolValue(kInspectorEditorKey);
+    const bool enabled = InspectorEditorSetting::isOn(&m_defaults);
     if (enabled == m_inspectorEditorEnabled) return;
     m_inspectorEditorEnabled = enabled;
     if (!enabled) closeInspector();

@@ -24,6 +24,7 @@
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/Popovers/PopoverPlacement.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 
@@ -263,8 +264,7 @@ QMenu* TimedGridActionRoutes::menu(const WeekTimedGridMenuTarget& target) const 
 }
 
 bool TimedGridActionRoutes::inspects() const {
-    return defaults &&
-           defaults->boolean(QString::fromLatin1(TaskChipOpening::kInspectorEditorKey)).value_or(false);
+    return InspectorEditorSetting::isOn(defaults.get());
 }
 
 namespace {

@@ -14,14 +14,13 @@
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Services/InteractionMarks.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 
 namespace {
 constexpr qreal kRowOpacity = 0.92;
 }  // namespace
-
-const QString EventPopoverController::kInspectorEditorKey = QStringLiteral("rightSidebar.inspectorEditor");
 
 EventPopoverController::EventPopoverController(QWidget* row, CalendarEventSource source,
                                                Environment environment, Options options)
@@ -75,16 +74,16 @@ bool EventPopoverController::eventFilter(QObject* watched, QEvent* event) {
                 m_cardWait.withdraw();  // a double click: the editor, and no card on the way
                 break;
             }
-            if (!m_cardWait.hasClock() ||
-                (m_env.defaults && m_env.defaults->boolValue(kInspectorEditorKey))) {
-                handleClick();
+            const bool inspects = InspectorEditorSetting::isOn(m_env.defaults.get());
+            if (!m_cardWait.hasClock() || inspects) {
+                handleClick(true, inspects);
                 break;
             }
             // Selected at once; the card once no double click can follow.
             if (m_env.context && m_options.onSelect)
                 if (const std::shared_ptr<Event> pressed = m_source.resolve(*m_env.context))
                     m_options.onSelect(*pressed);
-            m_cardWait.start(mouse->timestamp(), mouse->timestamp(), [this] { handleClick(false); });
+            m_cardWait.start(mouse->timestamp(), mouse->timestamp(), [this] { handleClick(false, false); });
             break;
         }
         case QEvent::MouseButtonDblClick:
@@ -103,8 +102,12 @@ bool EventPopoverController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EventPopoverController::handleClick(bool select) {
+    handleClick(select, InspectorEditorSetting::isOn(m_env.defaults.get()));
+}
+
+void EventPopoverController::handleClick(bool select, bool inspects) {
     if (m_env.recordAction) m_env.recordAction(QStringLiteral("Event popover"));
-    activate(select);
+    activate(select, inspects);
 }
 
 void EventPopoverController::notePress(quint64 timestamp) {
@@ -118,11 +121,15 @@ bool EventPopoverController::isSecondPress(const QRect& row, quint64 firstPress,
 }
 
 void EventPopoverController::activate(bool select) {
+    activate(select, InspectorEditorSetting::isOn(m_env.defaults.get()));
+}
+
+void EventPopoverController::activate(bool select, bool inspects) {
     if (!m_env.context) return;
     const std::shared_ptr<Event> event = m_source.resolve(*m_env.context);
     if (!event) return;
     if (select && m_options.onSelect) m_options.onSelect(*event);
-    if (m_env.defaults && m_env.defaults->boolValue(kInspectorEditorKey)) {
+    if (inspects) {
         if (m_env.actions && m_env.actions->inspectEvent()) m_env.actions->inspectEvent()(*event);
         return;
     }

@@ -46,9 +46,9 @@ struct EventPopoverContentInputs {
 };
 
 // Makes an event row open its event: a click shows the event's popover
-// anchored to the row (or, with the user default
-// "rightSidebar.inspectorEditor" on, read at every click, hands the event to
-// the inspector), a double click opens the editor. It also answers
+// anchored to the row, or hands the event to the inspector while the
+// inspector editor is on (InspectorEditorSetting, read at every press); a
+// double click opens the editor. It also answers
 // "orvu.editSelectedEvent" while its popover is open and the requests to
 // focus its event: "orvu.focusEventInCalendar" (with handlesFocusRequests)
 // or a focus token (without).
@@ -69,7 +69,6 @@ public:
 
     // How long the editor waits after a shown popover starts closing.
     static constexpr std::chrono::milliseconds kEditDelay{300};
-    static const QString kInspectorEditorKey;  // "rightSidebar.inspectorEditor"
 
     struct Environment {
         ModelContext* context = nullptr;
@@ -132,6 +131,9 @@ protected:
 
 private:
     void activate(bool select = true);
+    // A click whose press read the inspector editor setting as `inspects`.
+    void handleClick(bool select, bool inspects);
+    void activate(bool select, bool inspects);
     void openEditor(const QString& eventID);
     void showPopover(const std::shared_ptr<Event>& event);
     void closePopover();

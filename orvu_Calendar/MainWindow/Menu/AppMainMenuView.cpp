@@ -15,6 +15,7 @@
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataMaintenanceController.h"
 #include "orvu_Calendar/Settings/DataMaintenance/DataOperationFailedAlert.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 
@@ -180,7 +181,7 @@ void AppMainMenu::addViewMenuTail(QMenu* view) {
     addSection(view, widgets);
     fillWidgetsMenu();
     addEntry(view, checkEntry(QStringLiteral("inspectorEditor"), text("Inspector Editor"),
-                              QStringLiteral("rightSidebar.inspectorEditor"), false));
+                              QString::fromLatin1(InspectorEditorSetting::kKey), false));
     view->addSeparator();
     Entry refreshEntry{
         QStringLiteral("refresh"), text("Refresh"), QKeySequence(Qt::Key_R), [this] { refresh(); },

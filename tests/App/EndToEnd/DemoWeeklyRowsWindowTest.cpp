@@ -43,6 +43,7 @@
 #include "orvu_Calendar/Shared/EventQueryView.h"
 #include "orvu_Calendar/ViewData/CalendarQueryLoader.h"
 #include "orvu_Calendar/ViewData/CalendarRenderData.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -421,7 +422,7 @@ TEST_F(DemoWeeklyRows, TheEditorAndTheInspectorAskTheScopeAndChangeTheFridaysItN
     };
     const auto editAndUndo = [&](const Case& c) {
         const bool inspects = c.surface == Surface::inspector;
-        defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), inspects);
+        defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), inspects);
         open();
         ASSERT_EQ(fridays(), unchanged);
         choose(row("20270402"), {QStringLiteral("Edit")});
@@ -498,7 +499,7 @@ TEST_F(DemoWeeklyRows, AReplyForTheWholeSeriesAnswersEveryRowOfIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scope);
-        defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), true);
+        defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
         open();
         ASSERT_EQ(answers(), "30 Mar: accepted × 1, accepted × 29");
         // A guest's event has no Edit item: a click opens it in the inspector.

@@ -32,6 +32,7 @@
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 namespace {
@@ -172,7 +173,7 @@ TEST_F(FocusPlanningScreenshots, ThePlanFormForTheLastColumnsOnTheScreen) {
 TEST_F(FocusPlanningScreenshots, ThePlanFormInTheRightPane) {
     for (const auto& [scheme, suffix] : kSchemes) {
         DemoWindow demoWindow(scheme);
-        demoWindow.defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), true);
+        demoWindow.defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
         markThreeDays(demoWindow);
         QWidget* form = demoWindow.window->splitView()->inspectorController()->focusForm();
         ASSERT_NE(qobject_cast<FocusPlanForm*>(form), nullptr) << suffix;

@@ -35,6 +35,7 @@
 #include "orvu_Calendar/MainWindow/MainWindowToolbar.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 namespace {
@@ -265,7 +266,7 @@ TEST_F(FocusPlanningWindowTest, TheTitleTypedInTheFormAndADoubleReturnBookEachBl
 }
 
 TEST_F(FocusPlanningWindowTest, WithTheInspectorEditorTheFormShowsInTheRightPane) {
-    defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), true);
+    defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     open();
     model().setShowRightSidebar(false);
     toggleFocus();

@@ -14,8 +14,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
-#include "App/MainWindow/DemoMainWindowSupport.h"
 #include "App/Inspector/Shell/InspectorWindowFixture.h"
+#include "App/MainWindow/DemoMainWindowSupport.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Store/Calendar.h"
 #include "OrvuCore/Store/OrvuMigrationPlan.h"
@@ -35,8 +35,9 @@
 #include "orvu_Calendar/Inspector/Form/InspectorTitleSection.h"
 #include "orvu_Calendar/Inspector/Shell/EventInspectorView.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 namespace {
@@ -72,7 +73,7 @@ TEST(InspectorQuitChild, TypesThenQuits) {
     TimeZone::setCurrentForTesting(*TimeZone::named(QStringLiteral("Europe/Warsaw")));
     auto defaults = UserDefaults::inMemory();
     UserDefaults::setStandardForTesting(defaults);
-    defaults->set(QString::fromLatin1(RightPaneController::kInspectorEditorKey), true);
+    defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     auto clock = std::make_shared<ManualClock>(warsaw("2026-03-02T08:00:00"));
     NotificationCenter center;
     AppDelegate delegate{clock, center};

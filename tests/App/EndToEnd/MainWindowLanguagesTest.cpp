@@ -21,6 +21,7 @@
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MonthView.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu::test {
@@ -89,7 +90,7 @@ TEST_P(MainWindowInEachLanguage, EveryAreaShowsTheTablesTextsUncutAndTheLanguage
     window.model().setEditorItem(std::nullopt);
     ASSERT_TRUE(settleEvents());
 
-    shown.defaults->set(QString::fromLatin1(RightPaneController::kInspectorEditorKey), true);
+    shown.defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     window.model().setShowRightSidebar(true);
     window.model().updateRightSidebar([&](RightSidebarState& state) { state.inspectEvent(event, false); });
     ASSERT_TRUE(settleEvents());

@@ -37,6 +37,7 @@
 #include "orvu_Calendar/Popovers/AvailabilitySheet.h"
 #include "orvu_Calendar/Popovers/CalendarEventSource.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -177,7 +178,7 @@ TEST_F(MainWindowPopoversDemoTest, ATileClickOpensItsEventsCardOneAtATimeAndEmpt
 
 TEST_F(MainWindowPopoversDemoTest, WithTheInspectorEditorOnAClickHandsTheEventToTheInspector) {
     MainWindow& main = window();
-    shown->defaults->set(QString(EventPopoverController::kInspectorEditorKey), true);
+    shown->defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     WeekTimedGridView& timed = *week().timedGrid();
     const auto events = eventsWithTiles(timed, GridElementKind::timedTile);
     ASSERT_FALSE(events.empty());

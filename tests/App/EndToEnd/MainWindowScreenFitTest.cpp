@@ -55,6 +55,7 @@
 #include "orvu_Calendar/Sidebars/Invitations/InvitationRow.h"
 #include "orvu_Calendar/Sidebars/Invitations/InvitationsModel.h"
 #include "orvu_Calendar/Sidebars/Invitations/InvitationsPane.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -332,7 +333,7 @@ TEST_F(MainWindowScreenFit, APaneTheUserAsksForShowsInEveryView) {
     std::optional<test::ScreenGeometry> lent;
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) lent.emplace(QRect(0, 0, 683, 384));
     // Clicks and the focus plan's form go to the inspector.
-    defaults->set(QString::fromLatin1(RightPaneController::kInspectorEditorKey), true);
+    defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     open(true);
     // The application's keys ("?", "/"), as the running program has them.
     ShortcutKeyMonitor monitor(center);
@@ -674,7 +675,7 @@ TEST_F(MainWindowScreenFit, AskingForAPaneMovesNoOtherPane) {
         SCOPED_TRACE("a window wide enough for both panes");
         std::optional<test::ScreenGeometry> lent;
         if (offscreen) lent.emplace(QRect(0, 0, 1600, 1000));
-        defaults->set(QString::fromLatin1(RightPaneController::kInspectorEditorKey), true);
+        defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
         open(true);
         EXPECT_TRUE(!offscreen || widestWidth() >= 1400) << "the lent screen holds both panes";
         if (widestWidth() >= 1400) {
@@ -741,7 +742,7 @@ TEST_F(MainWindowScreenFit, AskingForAPaneMovesNoOtherPane) {
     SCOPED_TRACE("a screen of 1366 x 768 pixels at scale 2");
     std::optional<test::ScreenGeometry> lent;
     if (offscreen) lent.emplace(QRect(0, 0, 683, 384));
-    defaults->set(QString::fromLatin1(RightPaneController::kInspectorEditorKey), false);
+    defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), false);
     defaults->set(QString::fromLatin1(MainWindowModel::kShowsLeftSidebarKey), true);
     defaults->set(QString::fromLatin1(MainWindowModel::kShowsRightSidebarKey), true);
     open(true);

@@ -35,14 +35,13 @@
 #include "orvu_Calendar/MainWindow/MonthView.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu::test {
 namespace {
 
 namespace demo = CalendarDemoFixtures;
-
-const char* const kInspectorKey = "rightSidebar.inspectorEditor";
 
 QStringList entryTitles(const QMenu& menu) {
     QStringList titles;
@@ -265,7 +264,7 @@ TEST_F(MonthMoreEventsWindow, ATaskRowOpensItsCardOrTheInspectorAndHasTheTaskMen
     EXPECT_TRUE(titles.contains(QStringLiteral("Delete task"))) << titles.join(", ").toStdString();
     menu->close();
 
-    shown->defaults->set(QString::fromLatin1(kInspectorKey), true);
+    shown->defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     list = openList();
     ASSERT_NE(list, nullptr);
     pill = list->findChildren<AllDayTaskPill*>().front();
@@ -304,7 +303,7 @@ TEST_F(MonthMoreEventsWindow, AFocusBlockRowOpensItsTasksCardAndHasTheFocusTaskM
     EXPECT_TRUE(titles.contains(QStringLiteral("Remove Block"))) << titles.join(", ").toStdString();
     menu->close();
 
-    shown->defaults->set(QString::fromLatin1(kInspectorKey), true);
+    shown->defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     list = openList();
     ASSERT_NE(list, nullptr);
     focus = row(*list, title);

@@ -34,6 +34,7 @@
 #include "orvu_Calendar/MainWindow/ShortcutKeyMonitor.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -62,7 +63,7 @@ protected:
 
     MainWindow& makeWindow() {
         // New events are made in the inspector.
-        m_defaults->set(QString::fromLatin1(DayWeekPageHost::kInspectorEditorKey), true);
+        m_defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
         MainWindow::Environment environment = test::quietWindowEnvironment(
             clock, m_defaults, center, delegate, clipboard, {QStringLiteral("a@x"), QStringLiteral("b@y")});
         // A window with its sync manager, whose loop does not run: the
@@ -192,8 +193,7 @@ TEST_F(OfflineChangesWindowTest, ChangesKeptInTheQueueSayTheyWaitForGoogleAndOnl
     inspector->controller()->commitNow();
     settle();
     EXPECT_EQ(stored(QStringLiteral("work__e1"))->title(), QStringLiteral("Review notes"));
-    EXPECT_EQ(headerWords(*inspector), QStringLiteral("Waiting for Google"))
-        << "kept, not \"Not saved\"";
+    EXPECT_EQ(headerWords(*inspector), QStringLiteral("Waiting for Google")) << "kept, not \"Not saved\"";
     EXPECT_EQ(waitingPill(), QStringLiteral("5 changes wait for Google"));
     EXPECT_EQ(queued(), 5);
     QTemporaryDir temporary;

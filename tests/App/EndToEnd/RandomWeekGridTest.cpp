@@ -67,6 +67,7 @@
 #include "orvu_Calendar/Sidebars/Widgets/RightSidebarWidgetsView.h"
 #include "orvu_Calendar/ViewData/CalendarEventReader.h"
 #include "orvu_Calendar/ViewData/CalendarQueryLoader.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/ViewData/QueryWindow.h"
 
@@ -591,7 +592,7 @@ public:
     }
 
     void switchInspectorEditor() {
-        const QString key = QStringLiteral("rightSidebar.inspectorEditor");
+        const QString key = QString::fromLatin1(InspectorEditorSetting::kKey);
         const bool on = !defaults->boolValue(key);
         steps.push_back(on ? "inspectorEditor(on)" : "inspectorEditor(off)");
         window->mainMenu()->action(QStringLiteral("inspectorEditor"))->trigger();

@@ -23,6 +23,7 @@
 #include "orvu_Calendar/TaskInspector/TaskEditorSheet.h"
 #include "orvu_Calendar/TaskInspector/TaskInspectorController.h"
 #include "orvu_Calendar/TaskInspector/TaskInspectorView.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 namespace {
@@ -58,7 +59,7 @@ TEST(TaskEditorWindowTest, DoubleClickingATaskOfTheTasksWidgetOpensTheSheetOverT
 // in the right pane, and the inspector's edits reach the store.
 TEST(TaskEditorWindowTest, WithTheInspectorOnADoubleClickInspectsTheTaskInTheRightPane) {
     test::DemoWindow shown(ColorScheme::light);
-    shown.defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), true);
+    shown.defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     MainWindow& window = *shown.window;
     TasksWidget* tasks = nullptr;
     ASSERT_TRUE(test::spinUntil([&] {

@@ -10,16 +10,17 @@
 #include "OrvuCore/Store/TaskItem.h"
 #include "OrvuSync/TaskScheduleStore.h"
 #include "Support/Coro.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
 #include "orvu_Calendar/Grids/TaskBlockPrompts.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/DayView.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/GridEventClickOpener.h"
 #include "orvu_Calendar/MainWindow/MainWindowPopovers.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(TimedGridDemoPages, ARevealedRequestOpensItsEventsCardOnceWithTheInspecto
     // With the inspector setting on the revealed event opens no card.
     card->closeAs(PopoverCloseReason::program);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    shown->defaults->set(QString::fromLatin1(DayWeekPageHost::kInspectorEditorKey), true);
+    shown->defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     shown->center.post(AppCommandNames::focusEventInCalendar, {{AppCommandNames::eventIDKey, revealable[1]}});
     ASSERT_TRUE(test::settleEvents());
     EXPECT_EQ(popovers.eventCard(), nullptr);

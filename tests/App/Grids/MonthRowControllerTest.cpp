@@ -26,6 +26,7 @@
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MonthCellBuilder.h"
 
 namespace orvu::test {
@@ -370,7 +371,7 @@ TEST_F(MonthRowControllerTest, EventClicksShowOrInspectAndDoubleClicksEdit) {
     clock->advance(std::chrono::seconds(1));
     EXPECT_EQ(edited.size(), 1u);
 
-    defaults->set(QString::fromLatin1(MonthGridController::kInspectorKey), true);
+    defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     click(tile);
     EXPECT_EQ(inspected, std::vector<QString>{standup->id()});
     click(tile, 2);  // its first click inspects, the second edits, even with the inspector on

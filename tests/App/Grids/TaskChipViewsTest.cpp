@@ -28,6 +28,7 @@
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/TaskTimePicker.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/TaskListTint.h"
 
 namespace orvu {
@@ -408,11 +409,11 @@ TEST_F(TaskChipOpeningTest, TheDelayedEditorOpensNothingOnceTheViewIsGone) {
 TEST_F(TaskChipOpeningTest, InspectorPreferenceIsReadAtEachClickAndTheEditCommandNeedsThePopover) {
     m_center.post(QStringLiteral("orvu.editSelectedEvent"));
     EXPECT_TRUE(m_log.isEmpty()) << "no popover showing: the command is someone else's";
-    m_defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), true);
+    m_defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     QTest::mouseClick(m_view.get(), Qt::LeftButton);
     m_opening->open(true);
     EXPECT_EQ(m_log, (QStringList{"inspect task-1 show", "inspect task-1 edit"}));
-    m_defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), false);
+    m_defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), false);
     QTest::mouseClick(m_view.get(), Qt::LeftButton);
     waitOutDoubleClick();
     m_center.post(QStringLiteral("orvu.editSelectedEvent"));

@@ -1,10 +1,11 @@
 #include "EventActionsFixture.h"
 #include "OrvuSync/EventClipboard.h"
 #include "Support/SyncDriver.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/EventActionWiring.h"
 #include "orvu_Calendar/MainWindow/MainWindowPaste.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu::test {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(EventActionWiringTest, CopyPasteAndDuplicateGoToTheWindowsPaste) {
 }
 
 TEST_F(EventActionWiringTest, AWorkingLocationAlwaysOpensTheEditorForThatWholeDay) {
-    m_defaults->set(QString::fromLatin1(MainWindowEventActions::kInspectorEditorKey), true);
+    m_defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     handler().createWorkingLocation()(kTen);
     ASSERT_TRUE(model->editorItem());
     EXPECT_EQ(model->editorItem()->initialEventType, EventEditorEventType::workingLocation);

@@ -23,6 +23,7 @@
 #include "OrvuSync/CalendarRepository.h"
 #include "orvu_Calendar/MainWindow/MainWindowCommands.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -248,7 +249,7 @@ TEST(MainWindowCommands, SidebarEventChoiceOpensTheEventAndInspectsItOnlyWithThe
     EXPECT_EQ(info.value(AppNotificationNames::keepsViewModeKey), QVariant(true));
     EXPECT_FALSE(f.model.rightSidebar().isInspecting());
 
-    f.defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), true);
+    f.defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     f.model.setShowRightSidebar(false);
     commands.chooseSidebarEvent(event);
     EXPECT_TRUE(f.model.showRightSidebar());

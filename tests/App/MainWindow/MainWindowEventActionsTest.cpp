@@ -7,6 +7,7 @@
 #include "Support/SyncDriver.h"
 #include "orvu_Calendar/MainWindow/MainWindowEventActions.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu::test {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(MainWindowEventActionsTest, ANewEventOpensTheEditorOrWithTheInspectorPref
     EXPECT_FALSE(model->showRightSidebar());
 
     model->setEditorItem(std::nullopt);
-    m_defaults->set(QString::fromLatin1(MainWindowEventActions::kInspectorEditorKey), true);
+    m_defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     int deselections = 0;
     const auto token = center.addObserver(AppCommandNames::deselectCalendarEvent,
                                           [&](const Notification&) { ++deselections; });

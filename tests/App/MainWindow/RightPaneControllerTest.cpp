@@ -7,8 +7,9 @@
 #include "OrvuCore/Event/Event.h"
 #include "OrvuFoundation/Async/ManualClock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
 namespace {
@@ -42,7 +43,9 @@ protected:
             ++widgetsBuilt;
             return new QLabel("widgets", parent);
         };
-        panes.updateWidgets = [this](QWidget*, const RightSidebarEnvironment&, bool expanded) { shortcutUpdates << expanded; };
+        panes.updateWidgets = [this](QWidget*, const RightSidebarEnvironment&, bool expanded) {
+            shortcutUpdates << expanded;
+        };
         panes.search = [this](const RightSidebarSearchBinding& binding, QWidget* parent) {
             ++islandsBuilt;
             searchBinding = binding;
@@ -122,7 +125,7 @@ TEST_F(RightPaneControllerTest, TheFocusFormReplacesThePaneOnlyWithTheInspectorE
     EXPECT_EQ(pane->focusForm(), nullptr);
     EXPECT_EQ(pane->container(), firstContainer);
 
-    defaults->set(RightPaneController::kInspectorEditorKey, true);
+    defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     pane->render();
     ASSERT_NE(pane->focusForm(), nullptr);
     EXPECT_EQ(pane->container(), nullptr);
@@ -166,7 +169,8 @@ TEST_F(RightPaneControllerTest, EveryHostedPaneGetsTheEnvironmentOnEachRender) {
     ASSERT_TRUE(widgets);
     EXPECT_EQ(widgets->themes.size(), 1);
 
-    theme = AppTheme::resolve(AppThemeID::system, ColorScheme::dark, AppFontFamily::system, AppTextScale::large);
+    theme =
+        AppTheme::resolve(AppThemeID::system, ColorScheme::dark, AppFontFamily::system, AppTextScale::large);
     pane->render();
     ASSERT_EQ(widgets->themes.size(), 2);
     EXPECT_EQ(widgets->themes.last(), theme);

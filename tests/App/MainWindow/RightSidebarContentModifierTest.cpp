@@ -10,6 +10,7 @@
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
 #include "orvu_Calendar/MainWindow/RightSidebarContentModifier.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu {
@@ -27,7 +28,7 @@ protected:
     RightSidebarContentModifier* content = nullptr;
 
     void SetUp() override {
-        defaults->set(RightPaneController::kInspectorEditorKey, true);
+        defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
         model = std::make_unique<MainWindowModel>(MainWindowModel::Dependencies{defaults, clock, false});
         window = std::make_unique<QWidget>();
         content = new RightSidebarContentModifier(*model, center, *defaults, window.get());
@@ -97,11 +98,11 @@ TEST_F(RightSidebarContentModifierTest,
 
 TEST_F(RightSidebarContentModifierTest, TurningTheInspectorEditorOffClosesTheInspectorAndOnChangesNothing) {
     set(true, false, Kind::inspector);
-    defaults->set(RightPaneController::kInspectorEditorKey, false);
+    defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), false);
     EXPECT_EQ(model->rightSidebar().content.kind(), Kind::widgets);
 
     set(true, false, Kind::inspector);
-    defaults->set(RightPaneController::kInspectorEditorKey, true);
+    defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     EXPECT_EQ(model->rightSidebar().content.kind(), Kind::inspector);
 }
 

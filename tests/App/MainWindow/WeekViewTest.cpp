@@ -14,6 +14,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuCore/Event/Event.h"
 #include "OrvuCore/Preferences/TimeZoneOffsetTable.h"
 #include "OrvuCore/Store/Calendar.h"
@@ -27,7 +28,6 @@
 #include "OrvuUI/Grid/GridStyle.h"
 #include "OrvuUI/Grid/GridTimedBuilder.h"
 #include "OrvuUI/Typography/AppFontRegistry.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Demo/CalendarDemoFixtures.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TimeZoneGutterHeader.h"
@@ -36,12 +36,13 @@
 #include "orvu_Calendar/Grids/WeekStaticSceneView.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
 #include "orvu_Calendar/MainWindow/DayWeekPageHost.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/SelectedEventMenuState.h"
 #include "orvu_Calendar/MainWindow/TodayColumnFlash.h"
 #include "orvu_Calendar/MainWindow/WeekView.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/ViewData/CalendarEventReader.h"
-#include "App/ViewData/CalendarRenderTestSupport.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 namespace {
@@ -219,7 +220,8 @@ TEST_F(WeekViewTest, ASwitchToAPreparedNeighbourTakesItsSceneAndNeverOneOfChange
     grid->waitForPreparations();
     const int built = grid->builtScenes();
     const auto page = [&](int pages) {
-        return WeekPageModel::pagedDate(f.page->selectedDate(), pages, f.page->settings(), demo::demoCalendar());
+        return WeekPageModel::pagedDate(f.page->selectedDate(), pages, f.page->settings(),
+                                        demo::demoCalendar());
     };
     f.page->setSelectedDate(page(1));
     EXPECT_EQ(grid->builtScenes(), built);
@@ -441,7 +443,7 @@ TEST_F(WeekViewTest, RequestedEventBeforeTheSelectedDayScrollsToItsOwnHour) {
 TEST_F(WeekViewTest, RevealedRequestOpensTheEventOnceAndALaterRebuildKeepsTheUsersScroll) {
     for (const bool inspector : {false, true}) {
         WeekViewFixture f;
-        f.defaults->set(QString::fromLatin1(DayWeekPageHost::kInspectorEditorKey), inspector);
+        f.defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), inspector);
         QStringList inspected;
         f.actions.setInspectEvent([&](Event& event) { inspected.append(event.id()); });
         const auto monday = f.timedEventOn(2, 9);

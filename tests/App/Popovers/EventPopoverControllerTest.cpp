@@ -14,6 +14,7 @@
 #include "orvu_Calendar/Popovers/PopoverRegistry.h"
 #include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(EventPopoverControllerTest, AClickOpensThePopoverOrWithTheInspectorEditor
     EXPECT_EQ(calls.back(), "dismiss");
 
     // Read at every click.
-    m_defaults->set(EventPopoverController::kInspectorEditorKey, true);
+    m_defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     calls.clear();
     click(5000);
     EXPECT_FALSE(controller->isPopoverShown());
@@ -178,7 +179,7 @@ TEST_F(EventPopoverControllerTest,
     EXPECT_FALSE(controller->isEditPending());
 
     // With the inspector editor the first click inspects at once, and the editor follows at once.
-    m_defaults->set(EventPopoverController::kInspectorEditorKey, true);
+    m_defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     calls.clear();
     pressAndRelease(9000);
     mouse(row, QEvent::MouseButtonPress, QPoint(10, 10), 9150);

@@ -6,6 +6,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "App/Editor/EditorModelFixture.h"
+#include "App/MainWindow/QuietWindowEnvironment.h"
 #include "OrvuSync/EventClipboard.h"
 #include "Support/Coro.h"
 #include "orvu_Calendar/App/AppDelegate.h"
@@ -16,9 +17,9 @@
 #include "orvu_Calendar/Inspector/Shell/EventInspectorView.h"
 #include "orvu_Calendar/MainWindow/MainSplitView.h"
 #include "orvu_Calendar/MainWindow/MainWindow.h"
-#include "orvu_Calendar/ViewData/MainWindowModel.h"
 #include "orvu_Calendar/MainWindow/RightPaneController.h"
-#include "App/MainWindow/QuietWindowEnvironment.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
+#include "orvu_Calendar/ViewData/MainWindowModel.h"
 
 namespace orvu::test {
 
@@ -29,7 +30,7 @@ class InspectorWindowTest : public EditorModelTest {
 protected:
     void SetUp() override {
         EditorModelTest::SetUp();
-        m_defaults->set(QString::fromLatin1(RightPaneController::kInspectorEditorKey), true);
+        m_defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     }
     void TearDown() override {
         for (QWidget* top : QApplication::topLevelWidgets())

@@ -27,6 +27,7 @@
 #include "orvu_Calendar/MainWindow/AllDayBandRoutes.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 namespace {
@@ -206,7 +207,7 @@ TEST_F(AllDayOverflowRows, AFocusBlocksRowActsAsItsTask) {
     EXPECT_EQ(routes->presenter().presented(), GridPopoverPresenter::Presented::other()) << "the list stays";
 
     // With the inspector setting on, a click hands the task over.
-    defaults->set(QString::fromLatin1(AllDayBandRoutes::kInspectorEditorKey), true);
+    defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     QTest::mouseClick(row, Qt::LeftButton, {},
                       QPointF(pill.frame.right() - 10, pill.frame.center().y()).toPoint());
     EXPECT_EQ(shownCard(), nullptr);

@@ -3,13 +3,14 @@
 #include <QtWidgets/QApplication>
 
 #include "App/MainWindow/MainWindowStoreTest.h"
+#include "App/ViewData/CalendarRenderTestSupport.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Time/TimeZone.h"
-#include "orvu_Calendar/Runtime/AppCommandNames.h"
 #include "orvu_Calendar/Grids/MonthGridController.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/MonthView.h"
-#include "App/ViewData/CalendarRenderTestSupport.h"
+#include "orvu_Calendar/Runtime/AppCommandNames.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu::test {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(MonthFocusRequest, ALoadedFocusBlockIsInspectedOnlyWhileTheInspectorEdits
         QVariantMap info;
         bool inspects;
     };
-    const QString key = QString::fromLatin1(MonthGridController::kInspectorKey);
+    const QString key = QString::fromLatin1(InspectorEditorSetting::kKey);
     for (const Case& c : {
              Case{"inspector off", false, {{QStringLiteral("eventID"), block->id()}}, false},
              Case{"the block", true, {{QStringLiteral("eventID"), block->id()}}, true},
@@ -82,7 +83,8 @@ TEST_F(MonthFocusRequest, ALoadedFocusBlockIsInspectedOnlyWhileTheInspectorEdits
         inspected.clear();
         defaults->set(key, c.inspector);
         center.post(AppCommandNames::focusEventInCalendar, c.info);
-        EXPECT_EQ(inspected, c.inspects ? std::vector<QString>{block->id()} : std::vector<QString>{}) << c.name;
+        EXPECT_EQ(inspected, c.inspects ? std::vector<QString>{block->id()} : std::vector<QString>{})
+            << c.name;
     }
 
     // A block gone from the store inspects nothing; a hidden view answers nothing.

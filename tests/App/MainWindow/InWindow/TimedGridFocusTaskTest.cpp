@@ -5,19 +5,20 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
+#include "App/Grids/StripFixtures.h"
 #include "App/MainWindow/MainWindowStoreTest.h"
 #include "OrvuCore/Focus/FocusLink.h"
 #include "OrvuCore/Store/TaskItem.h"
-#include "App/Grids/StripFixtures.h"
 #include "orvu_Calendar/Grids/GridPopoverPresenter.h"
 #include "orvu_Calendar/Grids/TaskBlockPrompts.h"
 #include "orvu_Calendar/Grids/TaskChipActions.h"
 #include "orvu_Calendar/Grids/TaskChipPopover.h"
 #include "orvu_Calendar/Grids/WeekTimedGridView.h"
-#include "orvu_Calendar/ViewData/EventActionHandler.h"
 #include "orvu_Calendar/MainWindow/TimedGridActionRoutes.h"
 #include "orvu_Calendar/MainWindow/TimedGridFocusTasks.h"
 #include "orvu_Calendar/Popovers/PopoverHost.h"
+#include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 namespace {
@@ -27,7 +28,6 @@ constexpr double kGutter = 56;
 constexpr double kColumn = 200;
 const QString kList = QStringLiteral("l1");
 const QString kAccount = QStringLiteral("a@x");
-const QString kInspectorKey = QString::fromLatin1(TaskChipOpening::kInspectorEditorKey);
 
 // One shown day over the real store: the focus block "work__f1" 10:00 to
 // 11:30 serving the stored task "t1" ("Write report"), and the task block of
@@ -192,7 +192,7 @@ TEST_F(TimedGridFocusTask, AFocusBlockServingATaskActsAsThatTask) {
 
     // With the inspector setting on, a click hands the task over and shows nothing.
     presenter.closeSilently();
-    defaults->set(kInspectorKey, true);
+    defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     view.actions().open(focus, 1);
     EXPECT_EQ(shownCard(), nullptr);
     EXPECT_EQ(inspected, QStringList{task->id() + " show"});
@@ -267,7 +267,7 @@ TEST_F(TimedGridFocusTask, ADoubleClickEditsOnceTheCardHasGone) {
     EXPECT_TRUE(edited.isEmpty());
 
     // With the inspector setting on the editor is the inspector's.
-    defaults->set(kInspectorKey, true);
+    defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     view.actions().open(blockTile, 2);
     clock->advance(std::chrono::milliseconds(300));
     EXPECT_TRUE(edited.isEmpty());

@@ -42,6 +42,7 @@
 #include "orvu_Calendar/Sidebars/Agenda/AgendaTomorrowSection.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarStoreRead.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu {
 namespace {
@@ -277,7 +278,7 @@ TEST_F(AgendaWidgetTest, ClickInspectsWithTheInspectorPreferenceElseShowsTheCard
     auto* lunch = static_cast<AgendaEventRow*>(large->today()->entries()->row("lunch"));
     ASSERT_TRUE(review && lunch);
 
-    defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), true);
+    defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     QTest::mouseClick(review, Qt::LeftButton, {}, QPoint(40, 8));
     EXPECT_EQ(inspected, QStringList{"review"});
     EXPECT_FALSE(review->interaction()->controller()->isPopoverShown());
@@ -288,7 +289,7 @@ TEST_F(AgendaWidgetTest, ClickInspectsWithTheInspectorPreferenceElseShowsTheCard
     QTest::mouseClick(large->today()->card(), Qt::LeftButton, {}, QPoint(40, 8));
     EXPECT_EQ(inspected.last(), "standup");
 
-    defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), false);
+    defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), false);
     const qsizetype inspections = inspected.size();
     QTest::mouseClick(lunch, Qt::LeftButton, {}, QPoint(40, 8));
     EXPECT_FALSE(lunch->interaction()->controller()->isPopoverShown()) << "a double click may still follow";

@@ -17,6 +17,7 @@
 #include "orvu_Calendar/Sidebars/Kit/SidebarActionButton.h"
 #include "orvu_Calendar/Sidebars/Kit/SidebarDisclosure.h"
 #include "orvu_Calendar/ViewData/EventActionHandler.h"
+#include "orvu_Calendar/ViewData/InspectorEditorSetting.h"
 
 namespace orvu::test {
 namespace {
@@ -600,7 +601,7 @@ TEST_F(TasksEnvironment, TheSidebarsEnvironmentBringsTheStoreTheActionsAndTheTas
     EXPECT_TRUE(inspected.front().second);
 
     inspected.clear();
-    m_defaults->set(QStringLiteral("rightSidebar.inspectorEditor"), true);
+    m_defaults->set(QString::fromLatin1(InspectorEditorSetting::kKey), true);
     TaskRowView* row = shown.shownRows().front();
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 4, row->height() / 2));
     QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(row->width() - 4, row->height() / 2));
