@@ -108,6 +108,12 @@ bool WindowScreenFit::isFitted(const QWidget* window) {
     }
 }
 
+QRect WindowScreenFit::frameGeometry(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    if (handle && handle->isVisible() && window->isVisible()) return handle->frameGeometry();
+    return window->frameGeometry();
+}
+
 QMargins WindowScreenFit::expectedFrame(const QWidget* window) {
     if (window) {
         const QMargins own = drawnFrame(window);
@@ -128,7 +134,7 @@ QScreen* WindowScreenFit::screenFor(const QWidget* window, const std::optional<Q
     if (anchor)
         if (QScreen* under = QGuiApplication::screenAt(anchor->center())) return under;
     if (window && window->isVisible())
-        if (QScreen* under = QGuiApplication::screenAt(window->frameGeometry().center())) return under;
+        if (QScreen* under = QGuiApplication::screenAt(frameGeometry(window).center())) return under;
     if (window)
         if (QScreen* own = window->screen()) return own;
     return QGuiApplication::primaryScreen();
@@ -180,7 +186,7 @@ void WindowScreenFit::fitAsItShows(QWidget* window, Fitted& fitted) {
     const QWidget* opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     if (opener && opener->isVisible() && !opener->isMinimized()) {
         fitted.opener = const_cast<QWidget*>(opener);
-        placeCentred(window, opener->frameGeometry());
+        placeCentred(window, frameGeometry(opener));
         return;
     }
     fitSize(window, std::nullopt);
@@ -194,7 +200,7 @@ void WindowScreenFit::placeOnceShown(QWidget* window, Fitted& fitted) {
     // Its frame and its size are known now: centred on its opener once
     // more. The place is no choice of the program's, so a dialog shown
     // again opens centred on its opener again.
-    placeCentred(window, fitted.opener->frameGeometry());
+    placeCentred(window, frameGeometry(fitted.opener));
     window->setAttribute(Qt::WA_Moved, false);
 }
 

@@ -59,6 +59,12 @@ public:
     static QRect centredInside(const QSize& size, const QSize& minimum, const QMargins& frame,
                                const QRect& available, const std::optional<QRect>& anchor);
 
+    // `window`'s frame rectangle where it is now. Once shown, that is the
+    // window system's: the widget keeps its own copy of the frame margins
+    // from its last move or resize, so a frame the window manager draws
+    // after that is missing from QWidget::frameGeometry() until the window
+    // moves again.
+    static QRect frameGeometry(const QWidget* window);
     // The frame around `window`: the one the window manager drew, once
     // known; before that the one around another shown window of the program;
     // none without either.

@@ -7,6 +7,7 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuDesktop/DesktopColorScheme.h"
+#include "OrvuDesktop/WindowScreenFit.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
@@ -205,7 +206,7 @@ void MainWindowScene::makeWindow() {
         environment.hooks.openDesktopWidgets = [program = *widgets, &delegate] {
             std::optional<QRect> over;
             if (const QWidget* window = delegate.mainWindow(); window && window->isVisible())
-                over = window->frameGeometry();
+                over = WindowScreenFit::frameGeometry(window);
             return DesktopWidgetsLauncher::openGallery(program, over);
         };
     }

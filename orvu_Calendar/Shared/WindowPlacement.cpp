@@ -10,7 +10,7 @@ namespace orvu::WindowPlacement {
 namespace {
 
 std::optional<QRect> anchorFrame(const QWidget* anchor) {
-    if (anchor && anchor->isVisible()) return anchor->frameGeometry();
+    if (anchor && anchor->isVisible()) return WindowScreenFit::frameGeometry(anchor);
     return std::nullopt;
 }
 

@@ -806,12 +806,14 @@ protected:
             if (!opened.isVisible()) return std::nullopt;
             if (!frameless && !framed(opened)) return QStringLiteral("got no frame");
             const QRect free = opened.screen()->availableGeometry();
-            const QRect frame = opened.frameGeometry();
+            // The window system's frames: a widget's own copy of its frame
+            // lags a frame drawn after its last move.
+            const QRect frame = opened.windowHandle()->frameGeometry();
             if (!free.contains(frame))
                 return QStringLiteral("frame %1 lies outside the screen's free area %2")
                     .arg(QString::fromStdString(describe(frame)), QString::fromStdString(describe(free)));
             if (anchored) return std::nullopt;
-            const QRect opener = window().frameGeometry();
+            const QRect opener = window().windowHandle()->frameGeometry();
             QRect centred(QPoint(0, 0), frame.size());
             centred.moveCenter(opener.center());
             centred.moveLeft(std::clamp(centred.left(), free.left(),
@@ -1973,10 +1975,19 @@ QMenu* askForMenu(QWidget* widget, QPoint at) {
     QContextMenuEvent event(reason, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
     QApplication::processEvents();
-    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) return menu;
+    QMenu* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible()) return menu;
-    return nullptr;
+        if (auto* menu = qobject_cast<QMenu*>(top); !shown && menu && menu->isVisible()) shown = menu;
+    // Open once the window system has shown it and given it the keys, as a
+    // person sees it before choosing: that word arriving after the menu has
+    // closed would take the keys from whatever its item opened (a field in
+    // the window behind it loses them and closes).
+    if (shown && !test::spinUntil([shown = QPointer<QMenu>(shown)] {
+            return shown && shown->windowHandle() && shown->windowHandle()->isExposed() &&
+                   QGuiApplication::focusWindow() == shown->windowHandle();
+        }))
+        return nullptr;
+    return shown;
 }
 
 // An event's colour chosen in its menu comes back with Edit > Undo, in the

@@ -40,6 +40,7 @@
 #include "orvu_Calendar/Notifications/AppNotifications.h"
 #include "orvu_Calendar/Notifications/NotificationService.h"
 #include "orvu_Calendar/Notifications/Travel/DesktopLocationProvider.h"
+#include "orvu_Calendar/QuickAdd/TravelTime/PlaceSearch.h"
 #include "orvu_Calendar/QuickAdd/TravelTime/RouteProvider.h"
 #include "orvu_Calendar/ViewData/CalendarRenderData.h"
 #include "orvu_Calendar/ViewData/MainWindowModel.h"
@@ -347,11 +348,18 @@ TEST_F(TravelTimeWindowTest, TheEditorsLeaveTimePromptAsksTheDesktopsLocationSer
     ASSERT_NE(title, nullptr);
     QTest::keyClicks(title, QStringLiteral("Lunch tomorrow at noon at Cafe Luna"));
     QTest::keyClick(title, Qt::Key_Return);
-    ASSERT_TRUE(test::spinUntil([&] { return geocoder.searchesFor("Cafe Luna") > 0; }));
-    std::string viewbox;
-    for (const auto& request : geocoder.server().requests())
-        if (request.queryItem("q") == "Cafe Luna") viewbox = request.queryItem("viewbox");
-    EXPECT_EQ(viewbox, "20.792204,52.364447,21.232196,52.094953");
+    // The editor's map preview looks the typed place up too, on its own
+    // (one answer, no region): the sentence's search is the one asking for
+    // a search's worth of answers.
+    std::optional<std::string> viewbox;
+    ASSERT_TRUE(test::spinUntil([&] {
+        for (const auto& request : geocoder.server().requests())
+            if (request.queryItem("q") == "Cafe Luna" &&
+                request.queryItem("limit") == std::to_string(NominatimPlaceSearch::kSearchLimit))
+                viewbox = request.queryItem("viewbox");
+        return viewbox.has_value();
+    }));
+    EXPECT_EQ(*viewbox, "20.792204,52.364447,21.232196,52.094953");
     EXPECT_TRUE(test::spinUntil(
         [&] { return sheet->model().location() == QStringLiteral("Cafe Luna, Nowy Swiat 1, Warsaw"); }));
     sheet->reject();

@@ -97,6 +97,12 @@ protected:
                qEnvironmentVariableIsSet("ORVU_XVFB_WM");
     }
 
+    // The frame the window system shows around `window` now (the widget's
+    // own copy of its frame lags a frame drawn after its last move).
+    static QRect shownFrame(const QWidget& window) {
+        return window.windowHandle() ? window.windowHandle()->frameGeometry() : window.frameGeometry();
+    }
+
     // `window` shown, framed where frames are drawn, and its frame inside
     // the free area of its screen; waits for the window manager's frame and
     // the fit that follows it.
@@ -105,9 +111,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window->windowHandle())) << name;
         ASSERT_TRUE(spinUntil([&] { return framed(*window); })) << name << " got no frame";
         const QRect free = window->screen()->availableGeometry();
-        const auto inside = [&] { return free.contains(window->frameGeometry()); };
+        const auto inside = [&] { return free.contains(shownFrame(*window)); };
         EXPECT_TRUE(spinUntil(inside, std::chrono::seconds(5)))
-            << name << ": frame " << describe(window->frameGeometry()) << " (window "
+            << name << ": frame " << describe(shownFrame(*window)) << " (window "
             << describe(window->geometry()) << ") on " << describe(free);
         // What the window system shows is what the window lays out.
         EXPECT_TRUE(spinUntil([&] { return window->windowHandle()->geometry() == window->geometry(); }))
@@ -122,16 +128,15 @@ protected:
         const QRect free = window->screen()->availableGeometry();
         const auto expected = [&] {
             const QMargins frame = window->windowHandle()->frameMargins();
-            return WindowScreenFit::centredInside(window->size(), QSize(), frame, free,
-                                                  opener->frameGeometry())
+            return WindowScreenFit::centredInside(window->size(), QSize(), frame, free, shownFrame(*opener))
                 .marginsAdded(frame);
         };
         const auto centred = [&] {
-            return (window->frameGeometry().topLeft() - expected().topLeft()).manhattanLength() <= 2;
+            return (shownFrame(*window).topLeft() - expected().topLeft()).manhattanLength() <= 2;
         };
-        EXPECT_TRUE(spinUntil(centred, 5s)) << name << ": frame " << describe(window->frameGeometry())
-                                            << ", centred over " << describe(opener->frameGeometry())
-                                            << " it is " << describe(expected()) << ", on " << describe(free);
+        EXPECT_TRUE(spinUntil(centred, 5s)) << name << ": frame " << describe(shownFrame(*window))
+                                            << ", centred over " << describe(shownFrame(*opener)) << " it is "
+                                            << describe(expected()) << ", on " << describe(free);
     }
 
     // The shown top-level window of type `T` (named `name`, when given).
