@@ -7,7 +7,7 @@
 #include "OrvuCore/Preferences/AppError.h"
 #include "OrvuCore/Preferences/NetworkMonitor.h"
 #include "OrvuDesktop/DesktopColorScheme.h"
-#include "OrvuDesktop/WindowScreenFit.h"
+#include "OrvuDesktop/Windows/WindowScreenFit.h"
 #include "OrvuFoundation/Async/Clock.h"
 #include "OrvuFoundation/Defaults/UserDefaults.h"
 #include "OrvuFoundation/Logging/Log.h"
