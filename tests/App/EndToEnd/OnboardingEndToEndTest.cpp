@@ -543,14 +543,6 @@ bool onTheSmallScreen(std::optional<test::ScreenGeometry>& lent) {
     return QGuiApplication::primaryScreen()->availableGeometry().width() < 900;
 }
 
-// Whether the fake Google was asked for the account's calendars.
-bool calendarsAsked(Profile& profile) {
-    for (const auto& request : profile.auth.google.server().requests())
-        if (request.method == "GET" && request.path.find("/users/me/calendarList") != std::string::npos)
-            return true;
-    return false;
-}
-
 // `window`'s frame inside the free area of its screen.
 ::testing::AssertionResult insideItsScreen(const QWidget& window) {
     const QRect free = window.screen()->availableGeometry();
@@ -589,14 +581,19 @@ TEST_F(OnboardingEndToEnd, OnASmallScreenTheFirstSignInReachesYourCalendarIsRead
         OnboardingConnectView* connect = connectPage(run);
         ASSERT_NE(connect, nullptr);
         EXPECT_TRUE(insideItsScreen(run.window()));
+        // The first download's calendars wait at Google until the page that
+        // tells of it shows: a download done first would skip the page.
+        test::HeldRoute calendarList(profile.auth.google.server(), "GET",
+                                     test::FakeGoogleCalendar::kCalendarListPath);
         connect->googleButton()->click();
         ASSERT_TRUE(test::spinUntil([&] { return run.model().currentStep() != OnboardingStep::connect; }));
         ASSERT_EQ(run.model().currentStep(), OnboardingStep::syncing);
         // The first download starts with the account, whatever the window shows.
-        EXPECT_TRUE(test::spinUntil([&] { return calendarsAsked(profile); }, 10s))
+        EXPECT_TRUE(test::spinUntil([&] { return calendarList.held() > 0; }, 10s))
             << "no calendar was fetched after the sign-in";
 
         auto* syncing = pageOverTheCalendar<OnboardingSyncView>(run);
+        calendarList.release();
         ASSERT_NE(syncing, nullptr) << "the window shows no page over the calendar, " << run.window().width()
                                     << " wide";
         ASSERT_TRUE(test::spinUntil([&] { return run.model().currentStep() == OnboardingStep::ready; }))
