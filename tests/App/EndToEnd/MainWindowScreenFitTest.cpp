@@ -78,6 +78,10 @@ protected:
     // and what its layouts took in is shown and laid out.
     bool settled() const {
         if (!test::widgetsWaitingToShow(window()).isEmpty()) return false;
+        // The native window's word of a move the window manager made reaches
+        // the widget with its next configure event.
+        if (window().windowHandle() && window().windowHandle()->geometry() != window().geometry())
+            return false;
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             const std::optional<QRect> server =
                 test::xWindowGeometry(qEnvironmentVariable("DISPLAY"), window().winId());
