@@ -26,6 +26,9 @@ TEST(HeapTrim, HandsBackWhatAWorkerThreadFreedAmongPiecesItHolds) {
 #ifndef __GLIBC__
     GTEST_SKIP() << "the allocator returns freed memory on its own";
 #endif
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator keeps freed memory in its quarantine";
+#endif
     if (residentAnonymousKiB() < 0) GTEST_SKIP() << "no /proc/self/status";
     constexpr std::size_t kPieces = 64 * 1024;
     constexpr std::size_t kPieceBytes = 512;  // 32 MiB in pieces far below the mmap threshold
