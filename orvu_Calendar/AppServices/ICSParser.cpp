@@ -11,7 +11,6 @@
 
 #include "OrvuCore/EventHelpers/RRuleHelpers.h"
 #include "OrvuFoundation/Logging/Log.h"
-#include "OrvuFoundation/Memory/HeapTrim.h"
 #include "OrvuFoundation/Time/GregorianCalendar.h"
 #include "orvu_Calendar/AppServices/Ics/ICSTextPreparation.h"
 
@@ -759,9 +758,6 @@ icalcomponent* zonesOf(icalcomponent* calendar) {
 
 }  // namespace
 
-// A parse of this many events or more hands its freed heap back when it ends.
-constexpr std::size_t kTrimAfterBlocks = 1000;
-
 struct Reader::State {
     explicit State(const TimeZone& zone) : deviceZone(zone) {}
     TimeZone deviceZone;
@@ -818,12 +814,8 @@ void Reader::add(const QString& text) {
 ICSParseResult Reader::finish() {
     ICSParseResult result = std::exchange(m_state->result, {});
     matchCopiesAndOccurrences(m_state->blocks, result);
-    const bool large = m_state->blocks.size() >= kTrimAfterBlocks;
     std::vector<Block>().swap(m_state->blocks);
     m_state->zones.clear();
-    // A large parse freed tens of MiB on this thread: handed back now, not
-    // held beside what the import writes and the views read next.
-    if (large) trimHeap();
     if (!result.seriesWithUnknownZone.empty())
         qCWarning(icsLog()) << result.seriesWithUnknownZone.size()
                             << "repeating events left out: their zone matches none of the database's";
